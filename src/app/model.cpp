@@ -1,0 +1,38 @@
+// The model aggregate: construction and the protocol helpers.
+#include "app/model.h"
+
+#include "text/cp1251.h"
+
+namespace tav {
+namespace {
+
+constexpr std::array<std::string_view, kSituationCount> kSituationNames = {
+    "Utesh", "Razvlek", "Zaloba", "Rugan", "Golod", "Bolen", "Sleep", "Sex", "Skuka", "Tvorch"};
+
+constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+}  // namespace
+
+std::string_view SituationName(int index) {
+  return kSituationNames[static_cast<std::size_t>(index)];
+}
+
+std::array<std::int32_t, 14> DesignRoomColours() {
+  constexpr std::int32_t black = 0;
+  return {Rgb(220, 209, 194), Rgb(179, 146, 130), Rgb(166, 122, 106), Rgb(186, 138, 95),
+          Rgb(201, 186, 175), Rgb(175, 211, 206), Rgb(162, 219, 202), Rgb(142, 187, 187),
+          black,              black,              black,              Rgb(255, 255, 255),
+          black,              black};
+}
+
+Model::Model(Host& platform) : host(platform) {
+  win.NewName = ToCp1251("Человек");
+}
+
+void Model::AppendProtocol(std::string line) { protokol.push_back(std::move(line)); }
+
+std::string Model::HeroineLine(std::string_view suffix) const {
+  return hero.HeroineName + std::string(suffix);
+}
+
+}  // namespace tav

@@ -1,0 +1,98 @@
+// The one aggregate that owns everything the program knows for the life of the process.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/builtin_tables.h"
+#include "app/heroine_state.h"
+#include "app/menu_switches.h"
+#include "app/view_mode.h"
+#include "appearance/clothing.h"
+#include "bases/theme_bases.h"
+#include "dialogue/dialog_log.h"
+#include "dialogue/dialogue_state.h"
+#include "life/clock.h"
+#include "profile/profile_record.h"
+
+namespace tav {
+
+class Host;
+
+// The ten situation lists of the data panel, in the order the combined theme file tags them.
+inline constexpr int kSituationCount = 10;
+std::string_view SituationName(int index);  // "Utesh" .. "Tvorch"
+
+// Values of the windows' controls. The windows themselves are the front-ends'; what the user
+// types or chooses in them lives here, named after the control. Texts are code page 1251.
+struct WindowValues {
+  // TChangeYourName
+  std::string NewName;
+  // Tnewface
+  std::string Newname;
+  int FaceNumber = 1;  // 1..36, 36 the custom face
+  std::string Face36Awake;
+  std::string Face36Asleep;
+  // TGarderob: the chosen variant of each of the nine groups, 1-based.
+  std::array<int, 9> GarderobSelection{1, 1, 1, 1, 1, 1, 1, 1, 1};
+  // TSkorostForm
+  int Skorost = 3;
+  std::string ChatTime = "30";
+  // TRaznicaRepl
+  std::string KolvoAll = "6";
+  std::string Kolvo = "1";
+  // TChatFile
+  std::string Imya = "chat.txt";
+  // TForm1's hidden edits and size
+  std::string etaigra = "main.t10";
+  std::string Replika1;
+  int Width = 753;
+  int Height = 619;
+  std::string Caption;  // UTF-8, as the title bar shows it
+};
+
+// The fourteen room colour settings (0x00BBGGRR) in the order the profile stores them.
+std::array<std::int32_t, 14> DesignRoomColours();
+
+struct Model {
+  explicit Model(Host& platform);
+
+  Host& host;
+
+  HeroineState hero;
+  DialogueState dlg;
+  DialogLog Dialog;
+  std::vector<std::string> protokol;
+  std::string Replika;  // the input line
+  bool SayEnabled = true;
+  TimerIntervals timers;
+  // Set once "Выход" has saved and closed the main window: the front-end ends the process.
+  bool quitRequested = false;
+
+  ProfileRecord profile;
+  SettingsRecord settings;
+  MenuSwitches menu;
+  WindowValues win;
+  WindowLayout layout;
+
+  ThemeBases themes;
+  std::vector<std::string> Reacword;
+  std::vector<std::string> MemoSubj;
+  std::array<std::vector<std::string>, kSituationCount> situations;
+  BuiltinTables tables;
+
+  ClothingState clothes;
+  std::vector<std::string> GarderobType;
+  std::vector<std::string> OdezhdaList;
+  std::vector<std::string> notetext;  // her note (Tzapiska)
+  std::string SpisokOdezhdy;
+  std::string LastOdezhda;
+  std::array<std::int32_t, 14> roomColours = DesignRoomColours();
+
+  // Protocol lines: AppendProtocol(text) as it stands, HeroineLine(suffix) for lines about her.
+  void AppendProtocol(std::string line);
+  std::string HeroineLine(std::string_view suffix) const;
+};
+
+}  // namespace tav

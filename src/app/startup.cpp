@@ -1,0 +1,213 @@
+// Start-up and shutdown: the exact order in which files and defaults make her first state.
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "app/host.h"
+#include "app/model.h"
+#include "app/view_mode.h"
+#include "appearance/clothing.h"
+#include "appearance/decoration.h"
+#include "appearance/wardrobe.h"
+#include "bases/combined_theme.h"
+#include "bases/theme_bases.h"
+#include "profile/profile_flows.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+namespace tav {
+namespace {
+
+constexpr const char* kMainProfile = "main.t10";
+constexpr const char* kSettingsFile = "tav10.dat";
+
+// A record file that exists but cannot be used would be overwritten by the next save; it is set
+// aside under NAME.bad first, so whatever it held can still be recovered.
+void SetAsideDamaged(Model& m, const std::string& path, const std::string& reason) {
+  const std::string aside = path + ".bad";
+  std::string message = reason;
+  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    message += ". Файл сохранён как «" + aside + "», программа начинает с настроек по умолчанию.";
+  }
+  m.host.ioError(message);
+}
+
+template <typename Record, typename Decode>
+bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out) {
+  std::string error;
+  const auto bytes = ReadWholeFile(path, &error);
+  if (!bytes) {
+    SetAsideDamaged(m, path, error);
+    return false;
+  }
+  auto record = decode(*bytes);
+  if (!record) {
+    SetAsideDamaged(m, path, "Файл «" + path + "» повреждён: он короче записи");
+    return false;
+  }
+  out = std::move(*record);
+  return true;
+}
+
+bool LoadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
+  if (!FileExists(path)) return false;
+  std::string error;
+  if (ReadLines(path, list, &error)) return true;
+  m.host.ioError(error);
+  return false;
+}
+
+void DrawOutfit(Model& m) {
+  if (m.OdezhdaList.empty()) return;
+  const int i = m.host.random(static_cast<int>(m.OdezhdaList.size()));
+  m.SpisokOdezhdy = m.OdezhdaList[static_cast<std::size_t>(i)];
+}
+
+void ApplyProfileFlags(Model& m) {
+  const ProfileRecord& r = m.profile;
+  m.menu.vestiprotokol = r.vestiprotokol;
+  m.menu.bathshtora = r.bathshtora;
+  m.menu.zagrsamost = r.zagrsamost;
+  m.menu.showoboi = r.showoboi;
+  m.menu.Teach = r.Teach;
+  m.menu.ReacTeach = r.ReacTeach;
+  m.menu.MustSave = r.MustSave;
+  m.menu.OdnaOdezhda = r.OdnaOdezhda;
+  m.menu.N21Enabled = r.ReacTeach;
+  m.menu.N22Enabled = r.ReacTeach;
+}
+
+void ResetDecorationOfRecord(ProfileRecord& r) {
+  r.wallpaperFile.clear();
+  r.wallPictureFile.clear();
+  r.shelfFile.clear();
+  for (auto& reserved : r.reserved) reserved.fill(0);
+  r.bathFloor = r.rugSet = r.tablePicture = r.wallpaper = r.wallPicture = r.shelf = r.bedSet = 1;
+  for (auto& slot : r.wardrobeFiles) slot.clear();
+}
+
+// The start-up form of opening a personality: main.t10 with main.clo and main.clh.
+void ApplyMainProfile(Model& m) {
+  const ProfileRecord& r = m.profile;
+  m.hero.HeroineName = r.heroineName.substr(0, 30);
+  m.win.NewName = r.userName;
+  RefreshUserName(m);
+  if (FileExists(ToUtf8(r.faceAwakeFile)) && FileExists(ToUtf8(r.faceAsleepFile))) {
+    m.win.Face36Awake = r.faceAwakeFile;
+    m.win.Face36Asleep = r.faceAsleepFile;
+  }
+  m.win.FaceNumber = (r.face >= 1 && r.face <= 35) ? r.face : 36;
+  m.hero.setParams(r.params);
+  GarderPrimenClick(m);
+  std::array<int, kVariantGroups> stored{};
+  for (int g = 0; g < kVariantGroups; ++g) stored[static_cast<std::size_t>(g)] = r.wardrobe[static_cast<std::size_t>(g)];
+  ApplyStoredVariants(m, stored);
+  if (LoadListIfPresent(m, "main.clo", m.OdezhdaList)) {
+    DrawOutfit(m);
+  } else {
+    m.menu.OdnaOdezhda = false;
+  }
+  if (!LoadListIfPresent(m, "main.clh", m.GarderobType)) SbrosClick(m);
+  ButtonGardHeightClick(m);
+  if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
+  randodezhdaClick(m);
+  randbelieClick(m);
+  m.roomColours = r.colours;
+  ApplyStoredDecoration(m, true);
+  ApplyProfileFlags(m);
+  SetCaption(m);
+}
+
+void ApplySettings(Model& m) {
+  const SettingsRecord& s = m.settings;
+  m.win.Imya = s.chatFile;
+  m.win.Skorost = s.speed < 0 ? 0 : (s.speed > 5 ? 5 : s.speed);  // a track bar of 0..5
+  m.win.ChatTime = std::to_string(s.chatInterval);
+  m.win.KolvoAll = std::to_string(s.kolvoAll);
+  m.win.Kolvo = std::to_string(s.kolvo);
+  m.menu.zagrsamost = s.zagrsamost;
+  m.menu.WriteName = s.WriteName;
+  m.menu.OneLine = s.OneLine;
+  m.menu.ChatRandom = s.ChatRandom;
+  m.menu.Teach = s.Teach;
+  m.menu.ReacTeach = s.ReacTeach;
+  m.menu.AutoTeach = s.AutoTeach;
+  m.menu.PoluNewRepl = s.PoluNewRepl;
+  m.menu.NewVariantRepl = s.NewVariantRepl;
+  m.menu.MustSave = s.MustSave;
+  m.menu.SleepSay = s.SleepSay;
+  m.win.Width = s.width;
+  m.win.Height = s.height;
+  m.menu.lichnbase = s.lichnbase;
+  m.win.etaigra = s.currentGame;
+  m.menu.showroom = s.viewMode != 0 && s.viewMode != 1;
+  m.menu.showparametr = s.viewMode != 0 && s.viewMode != 2;
+  smenavidaClick(m);
+  if (!m.menu.showroom && !m.menu.showparametr) {
+    m.layout.Dialog.width = m.win.Width - 16;
+    m.layout.Replika.width = m.win.Width - 95;
+    m.layout.Say.left = m.win.Width - 87;
+  }
+  podgonkaClick(m);
+}
+
+}  // namespace
+
+void FormShow(Model& m) {
+  m.GarderobType.clear();
+  m.profile.faceAwakeFile.clear();
+  m.profile.faceAsleepFile.clear();
+  m.GarderobType.assign(12, "i");
+  KolvoOdezhdyButtonClick(m);
+
+  m.dlg.SlovaRepliki.clear();
+  m.win.Replika1.clear();
+  m.hero.ChatReplyPending = false;
+
+  m.host.randomize();
+
+  m.hero.HeroineName = ToCp1251("Тавиола 1.0");
+  m.hero.UserName = ToCp1251("Человек");
+  const bool hasProfile = FileExists(kMainProfile);
+  // Without a profile the outfit list is empty, so dressing from it would put nothing on.
+  if (!hasProfile) m.menu.OdnaOdezhda = false;
+
+  newgameClick(m, NewGameSender::Main);
+  ResetDecorationOfRecord(m.profile);
+
+  if (hasProfile && ReadRecord(m, kMainProfile, DecodeProfile, m.profile)) {
+    ApplyMainProfile(m);
+  } else {
+    if (hasProfile) m.menu.OdnaOdezhda = false;
+    GarderPrimenClick(m);
+  }
+
+  m.menu.samost = m.menu.zagrsamost;
+  m.dlg.MoodThreshold = kMoodThreshold;
+  LoadThemeBases(m.themes, m.host);
+
+  if (m.menu.ReacTeach && LoadListIfPresent(m, "main.sbj", m.MemoSubj)) FromSubjClick(m);
+
+  std::string error;
+  if (!FileExists("reacword.wrd") && !WriteFileAtomic("reacword.wrd", {}, &error)) {
+    m.host.ioError(error);
+  }
+  m.Reacword.clear();
+  if (m.menu.ReacTeach) LoadListIfPresent(m, "reacword.wrd", m.Reacword);
+
+  m.tables = MakeBuiltinTables();
+
+  if (FileExists(kSettingsFile) && ReadRecord(m, kSettingsFile, DecodeSettings, m.settings)) {
+    ApplySettings(m);
+  }
+}
+
+void FormClose(Model& m) { sohrClick(m); }
+
+void QuitClick(Model& m) {
+  sohrClick(m);
+  FormClose(m);
+  m.quitRequested = true;
+}
+
+}  // namespace tav

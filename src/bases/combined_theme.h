@@ -1,0 +1,13 @@
+// The combined theme file: every editable phrase list in one text, each line tagged with its list.
+#pragma once
+
+namespace tav {
+
+struct Model;
+
+// Rebuilds MemoSubj from the 66 theme lists and the ten situation lists.
+void MakeSubjClick(Model& m);
+// Replaces those lists from MemoSubj; lines with an unknown tag are skipped.
+void FromSubjClick(Model& m);
+
+}  // namespace tav

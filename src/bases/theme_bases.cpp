@@ -1,0 +1,77 @@
+// Names, files and built-in phrases of the theme bases, and reading them at start-up.
+#include "bases/theme_bases.h"
+
+#include "app/host.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+namespace tav {
+namespace {
+
+constexpr std::array<const char*, 6> kSpecialNames = {"empty", "answer", "lanswer",
+                                                      "talk",  "about",  "you"};
+constexpr std::array<const char*, 6> kSpecialWindows = {"TEmptyWrd", "TAnswerWrd", "TLanswerWrd",
+                                                        "TTalkWrd",  "TAboutWrd",  "TYouWrd"};
+
+constexpr const char* kDontKnowWhatToSay = "Даже не знаю, что и сказать...";
+constexpr const char* kNotInTheMood = "Я не в настроении разговаривать.";
+
+const char* DefaultGoodUtf8(int base) {
+  switch (base) {
+    case kLanswerBase: return "Я сама не знаю ответа на этот вопрос.";
+    case kTalkBase: return "А вообще жизнь - хорошая штука!";
+    case kAboutBase: return "Не знаю, что и сказать...";
+    default: return kDontKnowWhatToSay;
+  }
+}
+
+const char* DefaultBadUtf8(int base) {
+  switch (base) {
+    // Only the base of not understanding trails off with three dots.
+    case kEmptyBase: return "Я не в настроении разговаривать...";
+    case kAnswerBase:
+    case kLanswerBase: return "Я не знаю.";
+    default: return kNotInTheMood;
+  }
+}
+
+void LoadList(const std::string& file, const std::string& fallback, std::vector<std::string>& list,
+              Host& host) {
+  if (FileExists(file)) {
+    std::string error;
+    if (ReadLines(file, list, &error)) return;
+    host.ioError(error);
+  }
+  list.assign(1, fallback);
+}
+
+}  // namespace
+
+std::string ThemeBaseName(int base) {
+  if (base < kYouBase + 1) return kSpecialNames[static_cast<std::size_t>(base)];
+  return "subj" + std::to_string(base - kYouBase);
+}
+
+std::string ThemeBaseWindow(int base) {
+  if (base < kYouBase + 1) return kSpecialWindows[static_cast<std::size_t>(base)];
+  return "TSubj" + std::to_string(base - kYouBase) + "Wrd";
+}
+
+std::string GoodFileName(int base) { return ThemeBaseName(base) + ".wrd"; }
+
+std::string BadFileName(int base) {
+  return ThemeBaseName(base) + (base > kYouBase ? "a.wrd" : "2.wrd");
+}
+
+std::string DefaultGoodPhrase(int base) { return ToCp1251(DefaultGoodUtf8(base)); }
+std::string DefaultBadPhrase(int base) { return ToCp1251(DefaultBadUtf8(base)); }
+
+void LoadThemeBases(ThemeBases& bases, Host& host) {
+  for (int b = 0; b < kThemeBaseCount; ++b) {
+    auto& base = bases[static_cast<std::size_t>(b)];
+    LoadList(GoodFileName(b), DefaultGoodPhrase(b), base.MemoGood, host);
+    LoadList(BadFileName(b), DefaultBadPhrase(b), base.MemoBad, host);
+  }
+}
+
+}  // namespace tav

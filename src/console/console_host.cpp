@@ -1,0 +1,128 @@
+// The console's answers to the core.
+#include "console/console_host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "app/model.h"
+#include "console/arguments.h"
+#include "console/fields.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+namespace tav {
+namespace {
+
+const char* ModalCaption(ModalWindow window) {
+  switch (window) {
+    case ModalWindow::TChangeYourName: return "Введите свое имя";
+    case ModalWindow::Tnewface: return "Tnewface";
+    case ModalWindow::TGarderob: return "Гардероб";
+    case ModalWindow::TOboiForm: return "Оформление";
+    case ModalWindow::TColors: return "Цвета комнаты";
+    case ModalWindow::TSkorostForm: return "Скорость протекания процессов";
+    case ModalWindow::TRaznicaRepl: return "Ключевые слова";
+    case ModalWindow::TChatFile: return "Файл чата";
+    case ModalWindow::TAboutProg: return "О программе";
+  }
+  return "";
+}
+
+}  // namespace
+
+ConsoleHost::ConsoleHost(std::optional<std::uint64_t> seed, std::optional<LocalTime> fixedNow)
+    : seed_(seed), fixedNow_(fixedNow) {
+  randomize();
+}
+
+int ConsoleHost::random(int n) {
+  if (n <= 0) return 0;
+  if (!queued_.empty()) {
+    const std::int64_t v = queued_.front();
+    queued_.pop_front();
+    return static_cast<int>(((v % n) + n) % n);
+  }
+  return std::uniform_int_distribution<int>(0, n - 1)(generator_);
+}
+
+void ConsoleHost::randomize() {
+  if (seed_) {
+    generator_.seed(*seed_);
+  } else {
+    generator_.seed(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  }
+}
+
+LocalTime ConsoleHost::now() {
+  if (fixedNow_) return *fixedNow_;
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+bool ConsoleHost::isPicture(const std::string& path) {
+  std::string error;
+  const auto bytes = ReadWholeFile(path, &error);
+  if (!bytes || bytes->size() < 4) return false;
+  const std::string_view b(*bytes);
+  return b.substr(0, 2) == "BM" || b.substr(0, 4) == std::string_view("\0\0\1\0", 4) ||
+         b.substr(0, 4) == std::string_view("\1\0\0\0", 4) ||
+         b.substr(0, 4) == std::string_view("\xD7\xCD\xC6\x9A", 4) ||
+         b.substr(0, 4) == std::string_view("\1\0\x09\0", 4) ||
+         b.substr(0, 4) == std::string_view("\2\0\x09\0", 4);
+}
+
+std::string ConsoleHost::chooseFile(const FileDialog&) {
+  std::string path = arguments_;
+  arguments_.clear();
+  return path;
+}
+
+ModalClose ConsoleHost::showModal(ModalWindow window) {
+  messages_.push_back(std::string("# ") + ModalCaption(window));
+  ModalClose close = ModalClose::Ok;
+  for (const auto& [key, value] : ParseKeyValues(arguments_)) {
+    if (key == "close") {
+      close = value == "box" ? ModalClose::CloseBox : ModalClose::Ok;
+    } else if (model_ == nullptr || !SetWindowControl(*model_, window, key, value)) {
+      messages_.push_back("! unknown control: " + key);
+    }
+  }
+  arguments_.clear();
+  return close;
+}
+
+void ConsoleHost::showWindow(const std::string& caption) { messages_.push_back("# " + caption); }
+
+void ConsoleHost::ioError(const std::string& message) { messages_.push_back("! " + message); }
+
+void ConsoleHost::queueDraws(const std::vector<std::int64_t>& values) {
+  queued_.insert(queued_.end(), values.begin(), values.end());
+}
+
+std::vector<std::string> ConsoleHost::takeMessages() { return std::exchange(messages_, {}); }
+
+std::optional<LocalTime> ParseLocalTime(const std::string& text) {
+  std::tm tm{};
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                  &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
+      static_cast<std::size_t>(consumed) != text.size()) {
+    return std::nullopt;
+  }
+  LocalTime t{tm.tm_year, tm.tm_mon, tm.tm_mday, 0, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  tm.tm_isdst = -1;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+      t.second > 59 || std::mktime(&tm) == -1) {
+    return std::nullopt;
+  }
+  t.weekday = tm.tm_wday;
+  return t;
+}
+
+}  // namespace tav

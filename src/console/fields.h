@@ -1,0 +1,34 @@
+// Every field of the model the console can show and set, by name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace tav {
+
+struct Model;
+
+struct Field {
+  std::string name;
+  // The value as the console prints it (UTF-8; booleans 0/1; places and phases by name).
+  std::function<std::string(const Model&)> get;
+  // Sets the value from its printed form; false when the text is not a value of the field.
+  std::function<bool(Model&, const std::string&)> set;
+};
+
+// In the order /state prints them.
+const std::vector<Field>& Fields();
+const Field* FindField(const std::string& name);
+
+// A control of a modal window, set from a key=value pair of the command that opened it.
+bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, const std::string& value);
+
+// Lists by name: the dialog log, the protocol, data and theme lists.
+std::vector<std::string> ListNames();
+// nullptr when there is no such list.
+const std::vector<std::string>* FindList(const Model& m, const std::string& name);
+
+}  // namespace tav

@@ -1,0 +1,97 @@
+// The console's table of operations and timers.
+#include "console/operations.h"
+
+#include "app/model.h"
+#include "app/startup.h"
+#include "app/view_mode.h"
+#include "appearance/clothing.h"
+#include "appearance/wardrobe.h"
+#include "bases/combined_theme.h"
+#include "dialogue/say.h"
+#include "life/clock.h"
+#include "life/food.h"
+#include "life/places.h"
+#include "life/tidying.h"
+#include "profile/profile_flows.h"
+
+namespace tav {
+namespace {
+
+using Plain = void (*)(Model&);
+
+Operation Op(std::string name, Plain fn, std::string arguments = {}) {
+  return {std::move(name), std::move(arguments), [fn](Model& m, const std::string&) { fn(m); }};
+}
+
+std::vector<Operation> MakeOperations() {
+  std::vector<Operation> ops = {
+      {"newgameClick", "[sender=main] Newname=TEXT face=N close=ok|box",
+       [](Model& m, const std::string& args) {
+         newgameClick(m, args.find("sender=main") != std::string::npos ? NewGameSender::Main
+                                                                        : NewGameSender::novaja);
+       }},
+      Op("sohrClick", [](Model& m) { sohrClick(m); }),
+      Op("redakYourNameClick", redakYourNameClick, "NewName=TEXT"),
+      Op("QuitClick", QuitClick),
+      Op("FormClose", FormClose),
+      Op("FormShow", FormShow),
+      Op("SayClick", SayClick),
+      Op("NewDialog", NewDialog),
+      Op("ReplikaChange", ReplikaChange),
+      Op("gotoshkafClick", gotoshkafClick),
+      Op("gotocompClick", gotocompClick),
+      Op("gotostolClick", gotostolClick),
+      Op("gotobedClick", gotobedClick),
+      Op("openshkafClick", openshkafClick),
+      Op("closeshkafClick", closeshkafClick),
+      Op("ubrsostolaClick", ubrsostolaClick),
+      Op("metlaClick", metlaClick),
+      Op("podush1Click", podush1Click),
+      Op("penaClick", penaClick),
+      Op("korzinaClick", korzinaClick),
+      Op("razdetClick", razdetClick),
+      Op("randbelieClick", randbelieClick),
+      Op("randodezhdaClick", randodezhdaClick),
+      Op("KolvoOdezhdyButtonClick", KolvoOdezhdyButtonClick),
+      Op("ButtonGardHeightClick", ButtonGardHeightClick),
+      Op("zelnostClick", zelnostClick),
+      Op("GarderPrimenClick", GarderPrimenClick),
+      Op("TGarderob.SbrosClick", SbrosClick),
+      Op("MakeSubjClick", MakeSubjClick),
+      Op("FromSubjClick", FromSubjClick),
+      Op("showroomClick", showroomClick),
+      Op("showparametrClick", showparametrClick),
+      Op("smenavidaClick", smenavidaClick),
+      Op("podgonkaClick", podgonkaClick),
+  };
+  for (int item = 0; item < kItemCount; ++item) {
+    ops.push_back({std::string(ItemName(item)) + "Click", {},
+                   [item](Model& m, const std::string&) { ItemClick(m, item); }});
+  }
+  return ops;
+}
+
+}  // namespace
+
+const std::vector<Operation>& Operations() {
+  static const std::vector<Operation> ops = MakeOperations();
+  return ops;
+}
+
+const Operation* FindOperation(const std::string& name) {
+  for (const auto& op : Operations()) {
+    if (op.name == name) return &op;
+  }
+  return nullptr;
+}
+
+const std::vector<TimerHandler>& Timers() {
+  static const std::vector<TimerHandler> timers = {
+      {"TimerSec", TimerSecTimer},     {"TimerMin", TimerMinTimer},
+      {"Timer2min", Timer2minTimer},   {"Timer10sec", Timer10secTimer},
+      {"ChatTimer", ChatTimerTimer},   {"TimerOtkl", TimerOtklTimer},
+  };
+  return timers;
+}
+
+}  // namespace tav

@@ -1,0 +1,137 @@
+// The say operation: every stage of a turn in its order, with every early exit.
+#include "dialogue/say.h"
+
+#include "app/model.h"
+#include "dialogue/normalize.h"
+#include "dialogue/questions.h"
+#include "dialogue/reaction_base.h"
+#include "dialogue/spoken_commands.h"
+#include "dialogue/teaching.h"
+#include "dialogue/theme_replies.h"
+#include "dialogue/turn.h"
+#include "dialogue/word_effects.h"
+#include "profile/profile_flows.h"
+#include "text/cp1251.h"
+
+namespace tav {
+namespace {
+
+constexpr int kComputerTheme = 21;
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+std::string Speaker(const Model& m, const std::string& name, const std::string& line) {
+  return m.menu.WriteName ? name + ": " + line : line;
+}
+
+// "Включи компьютер" names the computer without making it the topic of conversation.
+bool AsksToSwitchComputer(const Model& m) {
+  static const std::string komp = ToCp1251("КОМП");
+  static const std::string vkluchi = ToCp1251("ВКЛЮЧИ");
+  return Contains(m.dlg.PhraseKey, komp) && Contains(m.dlg.PhraseKey, vkluchi);
+}
+
+void PrepareTurn(Model& m, const Turn& t) {
+  m.dlg.LastMatchIndex = -1;
+  for (auto& weight : m.dlg.ThemeMemory) weight = weight < 0 ? 0 : weight;
+  m.dlg.ThemeScore.fill(0);
+  RefreshUserName(m);
+  m.Dialog.append(Speaker(m, m.hero.UserName, t.P));
+  m.dlg.PhraseKey = PhraseKeyOf(t.P);
+  RazbitNaSlovaClick(m.dlg.PhraseKey, m.dlg.SlovaRepliki);
+}
+
+void RunReplyStages(Model& m, Turn& t) {
+  ProfanityReaction(m, t);
+  SilenceAndRepeat(m, t);
+  ClockAndNameQuestions(m, t);
+  if (!t.ReplyFound) StateQuestions(m, t);
+  SpokenCommands(m, t);
+  if (!t.ReplyFound) {
+    ReactionBaseReply(m, t);
+    // An answer beginning with "@" is a marker of the base, not something to say.
+    if (t.ReplyFound && StartsWith(m.dlg.LastReply, "@")) {
+      m.dlg.LastReply.clear();
+      t.ReplyFound = false;
+      t.origin = {};
+      m.dlg.LastMatchIndex = -1;
+    }
+  }
+  if (!t.ReplyFound && !t.CommandDone && Contains(m.dlg.PhraseKey, "?")) LikingQuestions(m, t);
+  if (!t.ReplyFound) ThemeReply(m, t);
+  if (!t.ReplyFound && !t.CommandDone) EmptyPhrase(m, t);
+}
+
+void NormalTurn(Model& m, Turn& t) {
+  m.hero.IdleTicks = 0;
+  if (TeachingCommand(m, t.P)) return;
+
+  PrepareTurn(m, t);
+  DetectThemes(m, t);
+  ApplyWordEffects(m, t);
+  const bool computerSwitch = AsksToSwitchComputer(m);
+  if (computerSwitch) m.dlg.ThemeScore[kComputerTheme] -= 2;
+
+  m.dlg.PrevReply = m.dlg.LastReply;
+  m.dlg.LastReply.clear();
+  RunReplyStages(m, t);
+
+  if (!m.dlg.LastReply.empty()) {
+    m.Dialog.append(Speaker(m, m.hero.HeroineName, m.dlg.LastReply), t.origin);
+  }
+  if (computerSwitch) m.dlg.ThemeScore[kComputerTheme] += 2;
+  LearnThemePhrases(m, t, t.P, m.dlg.PhraseKey);
+  UpdateThemeMemory(m, t);
+  m.dlg.PrevPhraseKey = m.dlg.PhraseKey;
+}
+
+}  // namespace
+
+void SayClick(Model& m) {
+  Turn t;
+  t.P = m.Replika;
+  DataPanelCommands(m, t.P);
+  if (m.menu.AutoTeach && m.menu.ReacTeach && !StartsWith(t.P, ".")) AutoTeachStep(m, t.P);
+  if (m.menu.TeachRezhim) {
+    TeachingDialogTurn(m, t);
+  } else {
+    NormalTurn(m, t);
+  }
+  if (!m.dlg.LastReply.empty()) {
+    RazbitNaSlovaClick(" " + UpperCyr(m.dlg.LastReply) + " ", m.dlg.SlovaRepliki);
+  }
+  SetReplika(m, {});
+}
+
+void ReplikaKeyPress(Model& m, int key) {
+  if (key == 13 && m.SayEnabled) SayClick(m);
+}
+
+void ReplikaChange(Model& m) { m.hero.IdleTicks = 0; }
+
+void SetReplika(Model& m, std::string text) {
+  if (text == m.Replika) return;
+  m.Replika = std::move(text);
+  ReplikaChange(m);
+}
+
+void NewDialog(Model& m) {
+  m.dlg.PhraseKey.clear();
+  m.dlg.LastReply.clear();
+  m.dlg.PrevReply.clear();
+  m.dlg.PrevPhraseKey.clear();
+  m.dlg.ThemeScore.fill(0);
+  m.dlg.ThemeMemory.fill(0);
+  m.dlg.SlovaRepliki.clear();
+  m.dlg.SlovaOtveta.clear();
+  m.dlg.VariantOtveta.clear();
+  m.Dialog.append(ToCp1251("[Начат новый диалог.]"));
+}
+
+}  // namespace tav

@@ -1,0 +1,20 @@
+// Themes of the conversation and the replies drawn from the theme bases.
+#pragma once
+
+#include <string_view>
+
+namespace tav {
+
+struct Model;
+struct Turn;
+
+// ThemeScore of the current phrase.
+void DetectThemes(Model& m, Turn& t);
+// ThemeScore of a text as it stands (no framing blanks are added).
+void ScoreThemes(Model& m, std::string_view text);
+void LikingQuestions(Model& m, Turn& t);
+void ThemeReply(Model& m, Turn& t);
+void EmptyPhrase(Model& m, Turn& t);
+void UpdateThemeMemory(Model& m, const Turn& t);
+
+}  // namespace tav

@@ -1,0 +1,10 @@
+// Food and drink on the table.
+#pragma once
+
+namespace tav {
+
+struct Model;
+
+void ubrsostolaClick(Model& m);
+
+}  // namespace tav

@@ -1,0 +1,43 @@
+// Cleaning the room: the broom, the bed, the bath and the bin.
+#include "life/tidying.h"
+
+#include "app/model.h"
+#include "life/places.h"
+#include "text/cp1251.h"
+
+namespace tav {
+
+void metlaClick(Model& m) {
+  if (!m.hero.BathDoorClosed && m.menu.CloseDoor) m.hero.BathDoorClosed = true;
+  m.hero.BinFull = true;
+  m.hero.BoxOpen = false;
+  m.hero.ThingOnTable = false;
+  m.hero.Crumbs = false;
+  m.hero.DinnerCrumbs = false;
+  m.hero.Puddle = false;
+  podush1Click(m);
+  penaClick(m);
+  closeshkafClick(m);
+  m.AppendProtocol(ToCp1251("Уборка комнаты..."));
+}
+
+void podush1Click(Model& m) {
+  // While she sleeps a click on the bedding is a touch, not bed-making.
+  if (m.hero.asleep()) return;
+  m.hero.BedUnmade = false;
+  m.AppendProtocol(ToCp1251("Постель заправлена."));
+}
+
+void penaClick(Model& m) {
+  // While she bathes a click on the foam is a touch, not washing the bath.
+  if (m.hero.inBath()) return;
+  m.hero.BathFoam = false;
+  m.AppendProtocol(ToCp1251("Ванна вымыта."));
+}
+
+void korzinaClick(Model& m) {
+  m.hero.BinFull = false;
+  m.AppendProtocol(ToCp1251("Мусор выброшен."));
+}
+
+}  // namespace tav

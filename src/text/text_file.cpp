@@ -1,0 +1,236 @@
+// Whole-file reading, line splitting and crash-safe replacement of files, on POSIX calls.
+#include "text/text_file.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <system_error>
+
+namespace tav {
+namespace {
+
+std::string Reason(int err) {
+  switch (err) {
+    case ENOSPC: return "нет места на диске";
+    case EACCES:
+    case EPERM: return "нет доступа";
+    case EROFS: return "диск доступен только для чтения";
+    case ENOENT: return "нет такого файла или папки";
+    case EISDIR: return "это папка";
+    case EIO: return "ошибка ввода-вывода";
+    case EDQUOT: return "превышена квота диска";
+    default: return std::error_code(err, std::generic_category()).message();
+  }
+}
+
+bool Fail(std::string* error, const char* what, const std::string& path, int err) {
+  if (error) *error = std::string(what) + " «" + path + "»: " + Reason(err);
+  return false;
+}
+
+constexpr const char* kCannotRead = "Не удалось прочитать файл";
+constexpr const char* kCannotWrite = "Не удалось записать файл";
+
+// Owns a descriptor so that every early return closes it; the one close whose result matters
+// (the temporary file's, after writing) is done by hand through release().
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    if (n == 0) {  // Nothing written and no error: give up rather than spin.
+      err = EIO;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A writer that follows a symbolic link must replace the file it points to, not the link:
+// the user put the link there on purpose. A dangling link is replaced by the new file.
+std::string ResolveTarget(const std::string& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  std::unique_ptr<char, decltype(&::free)> real(::realpath(path.c_str(), nullptr), &::free);
+  return real ? std::string(real.get()) : path;
+}
+
+std::atomic<unsigned> temp_counter{0};
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+  int fd_raw;
+  do {
+    fd_raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_raw < 0 && errno == EINTR);
+  if (fd_raw < 0) {
+    Fail(error, kCannotRead, path, errno);
+    return std::nullopt;
+  }
+  Fd fd(fd_raw);
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) {
+    Fail(error, kCannotRead, path, errno);
+    return std::nullopt;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    Fail(error, kCannotRead, path, EISDIR);
+    return std::nullopt;
+  }
+  std::string out;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(error, kCannotRead, path, errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(bytes.substr(start, i - start));
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string out;
+  out.reserve(size);
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  auto bytes = ReadWholeFile(path, error);
+  if (!bytes) return false;
+  lines = SplitLines(*bytes);
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+  const std::string target = ResolveTarget(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (name.empty()) return Fail(error, kCannotWrite, path, EISDIR);
+
+  struct stat old{};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return Fail(error, kCannotWrite, path, EISDIR);
+
+  // Hidden, and short enough that a long target name still leaves room for the suffix.
+  const std::string prefix = folder + "/." + name.substr(0, 200) + ".tmp-" +
+                             std::to_string(::getpid()) + "-";
+  std::string temp;
+  int fd_raw = -1;
+  for (int attempt = 0; attempt < 100 && fd_raw < 0; ++attempt) {
+    temp = prefix + std::to_string(temp_counter.fetch_add(1));
+    fd_raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A leftover of a crashed run (or another process with our pid in a container) holds
+    // this name: take the next one.
+    if (fd_raw < 0 && errno != EEXIST && errno != EINTR) break;
+  }
+  if (fd_raw < 0) return Fail(error, kCannotWrite, path, errno);
+  Fd fd(fd_raw);
+
+  auto abandon = [&](int err) {
+    ::unlink(temp.c_str());
+    return Fail(error, kCannotWrite, path, err);
+  };
+
+  if (replacing) {
+    // Best effort: some file systems refuse permission or owner changes, and the contents matter
+    // more than keeping these. Owner is only touched when it would differ (writing as root).
+    [[maybe_unused]] const int mode_result = ::fchmod(fd.get(), old.st_mode & 0777);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      [[maybe_unused]] const int owner_result = ::fchown(fd.get(), old.st_uid, old.st_gid);
+    }
+  }
+
+  int err = 0;
+  if (!WriteAll(fd.get(), bytes, err)) return abandon(err);
+  if (::fdatasync(fd.get()) != 0) return abandon(errno);
+  // On Linux the descriptor is gone even when close reports EINTR, and the data is already
+  // synced; any other error (a network file system reporting a late write failure) is real.
+  if (::close(fd.release()) != 0 && errno != EINTR) return abandon(errno);
+
+  if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno);
+
+  // Without this the rename itself may not survive a crash. A folder we may write but not read
+  // cannot be opened for syncing; the file is in place, so that is not reported as a failure.
+  const int dir_raw = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_raw >= 0) {
+    Fd dir(dir_raw);
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+      return Fail(error, kCannotWrite, path, errno);
+    }
+  }
+  return true;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                std::string* error) {
+  return WriteFileAtomic(path, JoinLines(lines), error);
+}
+
+}  // namespace tav
