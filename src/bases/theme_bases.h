@@ -12,6 +12,7 @@ class Host;
 struct ThemeBase {
   std::vector<std::string> MemoGood;
   std::vector<std::string> MemoBad;
+  bool operator==(const ThemeBase&) const = default;
 };
 
 // The bases in their fixed order: empty, answer, lanswer, talk, about, you, subjects 1..27.

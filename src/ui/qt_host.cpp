@@ -1,0 +1,70 @@
+// The window program's answers to the core.
+#include "ui/qt_host.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+
+#include "app/model.h"
+#include "text/cp1251.h"
+#include "ui/TChangeYourName.h"
+
+namespace tav {
+
+int QtHost::random(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(generator_);
+}
+
+void QtHost::randomize() {
+  generator_.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+LocalTime QtHost::now() {
+  const QDateTime t = QDateTime::currentDateTime();
+  return {t.date().year(),   t.date().month(),    t.date().day(),     t.date().dayOfWeek() % 7,
+          t.time().hour(),   t.time().minute(),   t.time().second()};
+}
+
+bool QtHost::isPicture(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  return reader.canRead();
+}
+
+std::string QtHost::chooseFile(const FileDialog& dialog) {
+  QStringList filters;
+  for (const auto& f : dialog.filters) {
+    filters << QString::fromStdString(f.caption) + " (" + QString::fromStdString(f.patterns) + ")";
+  }
+  QFileDialog chooser(window_);
+  chooser.setNameFilters(filters);
+  chooser.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  chooser.setFileMode(dialog.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!dialog.defaultExtension.empty()) {
+    chooser.setDefaultSuffix(QString::fromStdString(dialog.defaultExtension));
+  }
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
+  return chooser.selectedFiles().first().toStdString();
+}
+
+ModalClose QtHost::showModal(ModalWindow window) {
+  switch (window) {
+    case ModalWindow::TChangeYourName: {
+      TChangeYourName dialog(*model_, window_);
+      dialog.exec();
+      return ModalClose::Ok;
+    }
+    default:
+      // The other settings windows come with the full window set; until then their values stand.
+      return ModalClose::Ok;
+  }
+}
+
+void QtHost::showWindow(const std::string&) {}
+
+void QtHost::ioError(const std::string& message) {
+  QMessageBox::critical(window_, QStringLiteral("Тавиола 1.0"), QString::fromStdString(message));
+}
+
+}  // namespace tav

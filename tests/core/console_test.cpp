@@ -1,0 +1,100 @@
+// The console protocol: the order of a step's output and the commands scripts rely on.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/model.h"
+#include "console/console.h"
+#include "console/console_host.h"
+#include "game_folder.h"
+
+namespace tav {
+namespace {
+
+using testing::GameFolder;
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  ConsoleTest() : host(1, ParseLocalTime("2026-12-15 09:05:00")), m(host), console(m, host, out) {
+    console.start();
+    out.str({});
+  }
+
+  std::string step(const std::string& line) {
+    out.str({});
+    console.handleLine(line);
+    return out.str();
+  }
+
+  GameFolder folder;
+  ConsoleHost host;
+  Model m;
+  std::ostringstream out;
+  Console console;
+};
+
+TEST_F(ConsoleTest, LogLinesComeFirstThenProtocolThenTheAnswer) {
+  EXPECT_EQ(step("/op gotoshkafClick"), "* Тавиола 1.0 подошла к шкафу.\n");
+  EXPECT_EQ(step("Привет"), "Человек: Привет\n");
+  EXPECT_EQ(step("/op TGarderob.primenitClick"), "! unknown operation: TGarderob.primenitClick\n");
+}
+
+// After a clear the whole log is printed as it stands at the end of the step.
+TEST_F(ConsoleTest, AClearedLogIsPrintedWhole) {
+  step("раз");
+  EXPECT_EQ(step("/op newgameClick sender=main"),
+            "* Новая игра.\n* Тавиола 1.0 подошла к шкафу.\n* Со стола убрали все вещи.\n"
+            "* Постель заправлена.\n* Ванна вымыта.\n* Уборка комнаты...\n");
+  EXPECT_EQ(step("/op NewDialog"), "[Начат новый диалог.]\n");
+}
+
+TEST_F(ConsoleTest, PhrasesAndCommandsAreToldApart) {
+  EXPECT_EQ(step("//help"), "Человек: /help\n");
+  EXPECT_EQ(step("\r"), "Человек: \n");
+  EXPECT_EQ(step("日本\r"), "Человек: ??\n");
+  m.SayEnabled = false;
+  EXPECT_EQ(step("тихо"), "! say is disabled\n");
+}
+
+TEST_F(ConsoleTest, SetTakesTheRestOfTheLineVerbatim) {
+  EXPECT_EQ(step("/set HeroineName  Маша  "), "");
+  EXPECT_EQ(step("/get HeroineName"), "HeroineName= Маша  \n");
+  EXPECT_EQ(step("/set Place Bath"), "");
+  EXPECT_EQ(step("/get Place"), "Place=Bath\n");
+  EXPECT_EQ(step("/set Place Kitchen"), "! not a value of Place: Kitchen\n");
+  EXPECT_EQ(step("/set Worn ubka1 trus2"), "");
+  EXPECT_EQ(step("/get Worn"), "Worn=trus2 ubka1\n");
+}
+
+TEST_F(ConsoleTest, QueuedDrawsAreTakenModuloTheirRange) {
+  m.menu.OdnaOdezhda = false;
+  step("/op razdetClick");
+  step("/random 5 -1 16 9");
+  step("/op randbelieClick");  // 5 mod 3 = 2: the third set
+  step("/op randodezhdaClick");  // top -1 mod 16 = 15: maika16; skirt 16 mod 5 = 1: ubka2
+  EXPECT_EQ(step("/get Worn"), "Worn=trus3 lif3 maika16 ubka2\n");
+}
+
+TEST_F(ConsoleTest, ModalWindowsTakeTheirControlsFromTheCommandLine) {
+  EXPECT_EQ(step("/op redakYourNameClick NewName=\"Пётр Петрович\" close=box"), "# Введите свое имя\n");
+  EXPECT_EQ(step("/get NewName"), "NewName=Пётр Петрович\n");
+  EXPECT_EQ(step("/op redakYourNameClick Nonsense=1"), "# Введите свое имя\n! unknown control: Nonsense\n");
+}
+
+TEST_F(ConsoleTest, TicksRunTheirHandlerTheGivenNumberOfTimes) {
+  step("/tick ChatTimer 3");
+  EXPECT_EQ(step("/get IdleTicks"), "IdleTicks=3\n");
+  step("/set SleepSay 0");
+  step("/set Place Shop");
+  step("/tick TimerOtkl");
+  EXPECT_EQ(step("/get SayEnabled"), "SayEnabled=0\n");
+  EXPECT_EQ(step("/tick ChatTimer x"), "! not a count: x\n");
+}
+
+TEST_F(ConsoleTest, QuitSavesAndEndsTheProgram) {
+  EXPECT_FALSE(console.handleLine("/quit"));
+  EXPECT_EQ(GameFolder::size("main.t10"), 21988u);
+}
+
+}  // namespace
+}  // namespace tav

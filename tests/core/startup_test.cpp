@@ -1,0 +1,200 @@
+// Start-up and exit: defaults for missing files, the order files are applied in, damaged files.
+#include <gtest/gtest.h>
+
+#include "app/model.h"
+#include "app/startup.h"
+#include "fake_host.h"
+#include "game_folder.h"
+#include "profile/profile_record.h"
+#include "text/cp1251.h"
+
+namespace tav {
+namespace {
+
+using testing::FakeHost;
+using testing::GameFolder;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  // A profile as a previous run would have saved it.
+  static ProfileRecord SavedProfile() {
+    ProfileRecord r;
+    r.heroineName = ToCp1251("Маша");
+    r.userName = ToCp1251("Петя");
+    r.face = 7;
+    r.params = {10, 20, 30, 40, 50, 60, 70, 80};
+    r.wardrobe = {3, 2, 2, 2, 2, 2, 2, 2, 2};
+    r.zagrsamost = true;
+    r.OdnaOdezhda = true;
+    return r;
+  }
+
+  GameFolder folder;
+  FakeHost host;
+  Model m{host};
+};
+
+TEST_F(StartupTest, FirstRunInAnEmptyFolderMakesADefaultHeroineSilently) {
+  FormShow(m);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(ToUtf8(m.hero.HeroineName), "Тавиола 1.0");
+  EXPECT_EQ(ToUtf8(m.hero.UserName), "Человек");
+  EXPECT_EQ(m.hero.params(), (std::array<std::int32_t, 8>{500, 500, 500, 500, 500, 500, 500, 500}));
+  EXPECT_EQ(m.win.Caption, "Тавиола 1.0 - Тавиола 1.0");
+  EXPECT_FALSE(m.menu.OdnaOdezhda);
+  EXPECT_TRUE(m.menu.samost);
+  EXPECT_TRUE(m.Dialog.empty());
+  for (int b = 0; b < kThemeBaseCount; ++b) {
+    EXPECT_EQ(m.themes[static_cast<std::size_t>(b)].MemoGood,
+              std::vector<std::string>{DefaultGoodPhrase(b)});
+    EXPECT_EQ(m.themes[static_cast<std::size_t>(b)].MemoBad,
+              std::vector<std::string>{DefaultBadPhrase(b)});
+  }
+  EXPECT_TRUE(GameFolder::exists("reacword.wrd"));
+  EXPECT_EQ(GameFolder::size("reacword.wrd"), 0u);
+  EXPECT_EQ(m.tables.EmotionMarks.size(), 45u);
+  EXPECT_EQ(ToUtf8(m.tables.YouForms[1]), " ТЕБЕ");
+
+  FormClose(m);
+  EXPECT_EQ(GameFolder::size("main.t10"), kProfileRecordSize);
+  EXPECT_EQ(GameFolder::size("tav10.dat"), kSettingsRecordSize);
+  std::string standardWardrobe;
+  for (int i = 0; i < 12; ++i) standardWardrobe += "i\r\n";
+  EXPECT_EQ(GameFolder::read("main.clh"), standardWardrobe);
+  EXPECT_TRUE(GameFolder::exists("main.clo"));
+  EXPECT_FALSE(GameFolder::exists("main.sbj"));
+}
+
+TEST_F(StartupTest, ThemeFilesReplaceTheirDefaultsAndEmptyFilesGiveEmptyLists) {
+  GameFolder::write("subj3.wrd", ToCp1251("Раз\r\nДва\r\n"));
+  GameFolder::write("you2.wrd", "");
+  FormShow(m);
+  EXPECT_EQ(m.themes[SubjectBase(3)].MemoGood, (std::vector<std::string>{ToCp1251("Раз"), ToCp1251("Два")}));
+  EXPECT_TRUE(m.themes[kYouBase].MemoBad.empty());
+  EXPECT_EQ(m.themes[SubjectBase(3)].MemoBad, std::vector<std::string>{DefaultBadPhrase(SubjectBase(3))});
+}
+
+TEST_F(StartupTest, SavedProfileComesBackWithItsCompanionFiles) {
+  GameFolder::write("main.t10", EncodeProfile(SavedProfile()));
+  GameFolder::write("main.clo", " trus2 lif2 \r\n maika5 ubka1 \r\n");
+  GameFolder::write("main.clh", "b\r\ni\r\n");
+  host.draws = {1};  // the outfit drawn at start-up
+  FormShow(m);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(ToUtf8(m.hero.HeroineName), "Маша");
+  EXPECT_EQ(ToUtf8(m.hero.UserName), "Петя");
+  EXPECT_EQ(m.win.FaceNumber, 7);
+  EXPECT_EQ(m.hero.params(), (std::array<std::int32_t, 8>{10, 20, 30, 40, 50, 60, 70, 80}));
+  EXPECT_EQ(m.win.GarderobSelection[0], 3);
+  EXPECT_EQ(m.GarderobType, (std::vector<std::string>{"b", "i"}));
+  EXPECT_TRUE(m.menu.OdnaOdezhda);
+  EXPECT_EQ(m.win.Caption, "Тавиола 1.0 - Маша");
+}
+
+TEST_F(StartupTest, OutOfRangeFaceAndVariantsFallBackToTheLastOne) {
+  ProfileRecord r = SavedProfile();
+  for (int face : {0, 99}) {
+    r.face = face;
+    r.wardrobe = {0, 7, -1, 6, 1, 1, 1, 1, 13};
+    GameFolder::write("main.t10", EncodeProfile(r));
+    Model fresh(host);
+    FormShow(fresh);
+    EXPECT_EQ(fresh.win.FaceNumber, 36);
+    EXPECT_EQ(fresh.win.GarderobSelection, (std::array<int, 9>{12, 6, 6, 6, 1, 1, 1, 1, 6}));
+  }
+}
+
+// Without main.clo she is dressed with list dressing off, then the stored check mark applies.
+TEST_F(StartupTest, EmptyOutfitListDressesAtRandomThenTakesTheStoredCheckMark) {
+  GameFolder::write("main.t10", EncodeProfile(SavedProfile()));
+  GameFolder::write("main.clo", "");
+  FormShow(m);
+  EXPECT_TRUE(m.menu.OdnaOdezhda);
+  bool wearsSomething = false;
+  for (bool w : m.clothes.Worn) wearsSomething |= w;
+  EXPECT_TRUE(wearsSomething);
+}
+
+TEST_F(StartupTest, CombinedThemeFileIsReadOnlyUnderTheProfilesReacTeach) {
+  GameFolder::write("main.sbj", "subj01_g||from the combined file\r\n");
+  GameFolder::write("reacword.wrd", "KEY||answer\r\n");
+  SettingsRecord s;
+  s.ReacTeach = true;  // applied only after the bases are read
+  GameFolder::write("tav10.dat", EncodeSettings(s));
+  ProfileRecord r = SavedProfile();
+  r.ReacTeach = false;
+  GameFolder::write("main.t10", EncodeProfile(r));
+  FormShow(m);
+  EXPECT_EQ(m.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{DefaultGoodPhrase(SubjectBase(1))});
+  EXPECT_TRUE(m.Reacword.empty());
+  EXPECT_TRUE(m.menu.ReacTeach);
+
+  r.ReacTeach = true;
+  GameFolder::write("main.t10", EncodeProfile(r));
+  Model again(host);
+  FormShow(again);
+  EXPECT_EQ(again.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"from the combined file"});
+  EXPECT_TRUE(again.themes[SubjectBase(1)].MemoBad.empty());
+  EXPECT_EQ(again.Reacword, std::vector<std::string>{"KEY||answer"});
+  EXPECT_TRUE(again.menu.N21Enabled);
+}
+
+TEST_F(StartupTest, StoredWindowSizeIsAppliedBeforeTheLayout) {
+  SettingsRecord s;
+  s.viewMode = 0;
+  s.width = 900;
+  s.height = 700;
+  s.speed = 9;
+  s.chatInterval = 45;
+  GameFolder::write("tav10.dat", EncodeSettings(s));
+  FormShow(m);
+  EXPECT_FALSE(m.menu.showroom);
+  EXPECT_FALSE(m.menu.showparametr);
+  EXPECT_EQ(m.layout.Dialog.width, 900 - 16);
+  EXPECT_EQ(m.layout.Replika.top, 700 - 79);
+  EXPECT_EQ(m.win.Skorost, 5);
+  EXPECT_EQ(m.win.ChatTime, "45");
+  EXPECT_EQ(m.timers.TimerSec, 3000);  // restored into the window, not applied
+}
+
+// A record file too short to be one is never half applied, and never overwritten unseen:
+// it is reported and set aside before the next save could replace it.
+TEST_F(StartupTest, ShortRecordFilesAreReportedSetAsideAndNotApplied) {
+  const std::string shortProfile = EncodeProfile(SavedProfile()).substr(0, 1000);
+  GameFolder::write("main.t10", shortProfile);
+  GameFolder::write("tav10.dat", std::string(551, '\1'));
+  FormShow(m);
+  ASSERT_EQ(host.errors.size(), 2u);
+  EXPECT_NE(host.errors[0].find("main.t10"), std::string::npos);
+  EXPECT_NE(host.errors[1].find("tav10.dat"), std::string::npos);
+  EXPECT_EQ(ToUtf8(m.hero.HeroineName), "Тавиола 1.0");
+  EXPECT_EQ(m.hero.Sytost, 500);
+  EXPECT_TRUE(m.profile.heroineName.empty());
+  EXPECT_EQ(m.win.Width, 753);
+  EXPECT_EQ(GameFolder::read("main.t10.bad"), shortProfile);
+  FormClose(m);
+  EXPECT_EQ(GameFolder::size("main.t10"), kProfileRecordSize);
+}
+
+TEST_F(StartupTest, QuitSavesTwiceAndBothWritesAreTheSame) {
+  FormShow(m);
+  QuitClick(m);
+  EXPECT_TRUE(m.quitRequested);
+  const std::string first = GameFolder::read("main.t10");
+  FormClose(m);
+  EXPECT_EQ(GameFolder::read("main.t10"), first);
+}
+
+TEST_F(StartupTest, ReservedBytesOfTheProfileSurviveARunButAreEmptiedWithoutOne) {
+  ProfileRecord r = SavedProfile();
+  r.reserved[0].fill(0x5A);
+  GameFolder::write("main.t10", EncodeProfile(r));
+  FormShow(m);
+  FormClose(m);
+  const auto back = DecodeProfile(GameFolder::read("main.t10"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->reserved[0], r.reserved[0]);
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,51 @@
+// A scripted platform for core tests: queued draws, a fixed clock, recorded messages and windows.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace tav::testing {
+
+class FakeHost : public Host {
+ public:
+  // Draws come from this queue (each reduced modulo its n); an empty queue draws 0.
+  std::deque<int> draws;
+  std::vector<int> drawRanges;  // the n of every draw, in order
+  int randomizeCount = 0;
+  LocalTime clock{2026, 12, 15, 2, 9, 5, 0};
+  std::vector<std::string> errors;
+  std::vector<std::string> shownWindows;
+  std::vector<ModalWindow> modals;
+  std::deque<std::string> fileAnswers;
+  // What a modal window does to the model before it closes.
+  std::function<ModalClose(ModalWindow)> onModal;
+
+  int random(int n) override {
+    drawRanges.push_back(n);
+    if (draws.empty()) return 0;
+    const int v = draws.front();
+    draws.pop_front();
+    return ((v % n) + n) % n;
+  }
+  void randomize() override { ++randomizeCount; }
+  LocalTime now() override { return clock; }
+  bool isPicture(const std::string&) override { return false; }
+  std::string chooseFile(const FileDialog&) override {
+    if (fileAnswers.empty()) return {};
+    std::string answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+  ModalClose showModal(ModalWindow window) override {
+    modals.push_back(window);
+    return onModal ? onModal(window) : ModalClose::Ok;
+  }
+  void showWindow(const std::string& caption) override { shownWindows.push_back(caption); }
+  void ioError(const std::string& message) override { errors.push_back(message); }
+};
+
+}  // namespace tav::testing
