@@ -68,7 +68,8 @@ void ItemClick(Model& m, int item) {
   if (worn) {
     m.clothes.Worn[static_cast<std::size_t>(item)] = false;
   } else if (m.clothes.TooMuchClothes) {
-    m.Dialog.append(m.hero.HeroineName + ToCp1251(": Многовато будет..."));
+    m.Dialog.append(m.hero.HeroineName + ToCp1251(": Многовато будет..."),
+                    {"wardrobe", std::string(ItemName(item))});
   } else {
     PutOnItem(m, item);
   }

@@ -51,7 +51,7 @@ void newgameClick(Model& m, NewGameSender sender) {
   m.host.randomize();
   NewDialog(m);
   m.Dialog.clear();
-  m.Replika.clear();
+  SetReplika(m, {});
   m.AppendProtocol(ToCp1251("Новая игра."));
   if (!m.OdezhdaList.empty()) {
     m.SpisokOdezhdy =

@@ -1,9 +1,33 @@
 // taviola: the window program.
 #include <QApplication>
+#include <QTimer>
+#include <csignal>
 
 #include "app/model.h"
 #include "ui/TForm1.h"
 #include "ui/qt_host.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// A session that ends, a terminal that closes or Ctrl+C close the window the ordinary way, which
+// saves the main game. The handler only sets a flag; the window is closed from the event loop.
+void WatchStopSignals(QWidget& window) {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  auto* poll = new QTimer(&window);
+  QObject::connect(poll, &QTimer::timeout, &window, [&window] {
+    if (g_stopSignal != 0) window.close();
+  });
+  poll->start(200);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,6 +36,7 @@ int main(int argc, char** argv) {
   tav::Model model(host);
   tav::TForm1 window(model);
   host.attach(model, window);
+  WatchStopSignals(window);
   window.show();
   window.FormShow();
   return app.exec();
