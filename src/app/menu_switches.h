@@ -32,6 +32,12 @@ struct MenuSwitches {
   // Enabled states of "Сохранить базу реплик как..." and "Загрузить базу реплик".
   bool N21Enabled = true;
   bool N22Enabled = true;
+  // Enabled states of the teaching switches, which follow ReacTeach and AutoTeach.
+  bool TeachRezhimEnabled = true;
+  bool AutoTeachEnabled = true;
+  bool PoluNewReplEnabled = true;
+  bool NewVariantReplEnabled = true;
+  bool NeznakReplEnabled = true;
 };
 
 }  // namespace tav

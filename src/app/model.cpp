@@ -25,7 +25,7 @@ std::array<std::int32_t, 14> DesignRoomColours() {
           black,              black};
 }
 
-Model::Model(Host& platform) : host(platform) {
+Model::Model(Host& platform) : host(platform), slova(LoadKeywordTables()) {
   win.NewName = ToCp1251("Человек");
 }
 

@@ -13,6 +13,7 @@
 #include "bases/theme_bases.h"
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
+#include "dialogue/keyword_tables.h"
 #include "life/clock.h"
 #include "profile/profile_record.h"
 
@@ -81,6 +82,7 @@ struct Model {
   std::vector<std::string> MemoSubj;
   std::array<std::vector<std::string>, kSituationCount> situations;
   BuiltinTables tables;
+  KeywordTables slova;  // the never-shown window TSlova
 
   ClothingState clothes;
   std::vector<std::string> GarderobType;

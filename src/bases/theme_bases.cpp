@@ -2,6 +2,7 @@
 #include "bases/theme_bases.h"
 
 #include "app/host.h"
+#include "app/model.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 
@@ -45,6 +46,18 @@ void LoadList(const std::string& file, const std::string& fallback, std::vector<
   list.assign(1, fallback);
 }
 
+void OpenInto(Model& m, const std::string& ownFile, std::vector<std::string>& list) {
+  FileDialog dialog;
+  dialog.filters = {{"Файлы данной темы", ownFile},
+                    {"Словари (*.wrd)", "*.wrd"},
+                    {"Текстовые файлы (*.txt)", "*.txt"},
+                    {"Все файлы (*.*)", "*.*"}};
+  const std::string path = m.host.chooseFile(dialog);
+  if (path.empty()) return;
+  std::string error;
+  if (!ReadLines(path, list, &error)) m.host.ioError(error);
+}
+
 }  // namespace
 
 std::string ThemeBaseName(int base) {
@@ -72,6 +85,18 @@ void LoadThemeBases(ThemeBases& bases, Host& host) {
     LoadList(GoodFileName(b), DefaultGoodPhrase(b), base.MemoGood, host);
     LoadList(BadFileName(b), DefaultBadPhrase(b), base.MemoBad, host);
   }
+}
+
+}  // namespace tav
+
+namespace tav {
+
+void goodOpenClick(Model& m, int base) {
+  OpenInto(m, GoodFileName(base), m.themes[static_cast<std::size_t>(base)].MemoGood);
+}
+
+void BadOpenClick(Model& m, int base) {
+  OpenInto(m, BadFileName(base), m.themes[static_cast<std::size_t>(base)].MemoBad);
 }
 
 }  // namespace tav

@@ -8,6 +8,7 @@
 namespace tav {
 
 class Host;
+struct Model;
 
 struct ThemeBase {
   std::vector<std::string> MemoGood;
@@ -35,5 +36,9 @@ std::string DefaultBadPhrase(int base);
 // Reads every base from its files in the fixed order, good list first; a missing file leaves the
 // list holding its default phrase, an unreadable one is reported and also leaves the default.
 void LoadThemeBases(ThemeBases& bases, Host& host);
+
+// "Загрузить из файла" above each list of a base's window: the chosen file's lines replace it.
+void goodOpenClick(Model& m, int base);
+void BadOpenClick(Model& m, int base);
 
 }  // namespace tav

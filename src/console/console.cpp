@@ -101,8 +101,8 @@ void Console::command(const std::string& line) {
   } else if (name == "/state") {
     for (const auto& f : Fields()) answer(f.name + "=" + f.get(m_));
   } else if (name == "/list") {
-    const auto* list = FindList(m_, rest);
-    if (list == nullptr) return answer("! unknown list: " + rest);
+    const auto list = ListLines(m_, rest);
+    if (!list) return answer("! unknown list: " + rest);
     for (const auto& item : *list) answer(ToUtf8(item));
   } else if (name == "/random") {
     std::vector<std::int64_t> values;

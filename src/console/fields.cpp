@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/model.h"
+#include "dialogue/keyword_tables.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 
@@ -228,6 +229,11 @@ std::vector<Field> MakeFields() {
   menu("vestiprotokol", &MenuSwitches::vestiprotokol);
   menu("N21Enabled", &MenuSwitches::N21Enabled);
   menu("N22Enabled", &MenuSwitches::N22Enabled);
+  menu("TeachRezhimEnabled", &MenuSwitches::TeachRezhimEnabled);
+  menu("AutoTeachEnabled", &MenuSwitches::AutoTeachEnabled);
+  menu("PoluNewReplEnabled", &MenuSwitches::PoluNewReplEnabled);
+  menu("NewVariantReplEnabled", &MenuSwitches::NewVariantReplEnabled);
+  menu("NeznakReplEnabled", &MenuSwitches::NeznakReplEnabled);
   return f;
 }
 
@@ -259,7 +265,7 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
       if (key == "Skorost") return set("Skorost");
       if (key == "ChatTime") return set("ChatTime");
       break;
-    case ModalWindow::TRaznicaRepl:
+    case ModalWindow::TRaznicaRepl:  // the counts are whole numbers in spin edits
       if (key == "KolvoAll") return set("KolvoAll");
       if (key == "Kolvo") return set("Kolvo");
       break;
@@ -275,7 +281,9 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
 std::vector<std::string> ListNames() {
   std::vector<std::string> names = {"Reacword", "Dialog", "protokol", "OdezhdaList", "GarderobType",
                                     "MemoSubj", "SlovaRepliki", "SlovaTmp", "SlovaOtveta",
-                                    "VariantOtveta", "notetext"};
+                                    "VariantOtveta", "notetext", "Themes", "EmoGirl", "Tvorch",
+                                    "Sexud", "EmoYou", "Otnosh", "Materno", "MatReac", "IForms",
+                                    "YouForms", "EmotionMarks"};
   for (int i = 0; i < kSituationCount; ++i) names.emplace_back(SituationName(i));
   for (int b = 0; b < kThemeBaseCount; ++b) {
     names.push_back(ThemeBaseName(b) + ".good");
@@ -284,27 +292,53 @@ std::vector<std::string> ListNames() {
   return names;
 }
 
-const std::vector<std::string>* FindList(const Model& m, const std::string& name) {
-  if (name == "Reacword") return &m.Reacword;
-  if (name == "Dialog") return &m.Dialog.lines();
-  if (name == "protokol") return &m.protokol;
-  if (name == "OdezhdaList") return &m.OdezhdaList;
-  if (name == "GarderobType") return &m.GarderobType;
-  if (name == "MemoSubj") return &m.MemoSubj;
-  if (name == "SlovaRepliki") return &m.dlg.SlovaRepliki;
-  if (name == "SlovaTmp") return &m.dlg.SlovaTmp;
-  if (name == "SlovaOtveta") return &m.dlg.SlovaOtveta;
-  if (name == "VariantOtveta") return &m.dlg.VariantOtveta;
-  if (name == "notetext") return &m.notetext;
+std::vector<std::string> TableLines(const Model& m, const std::string& name) {
+  const KeywordTables& t = m.slova;
+  if (name == "Themes") return FormatValuedTable(t.Themes);
+  if (name == "EmoGirl") return FormatValuedTable(t.EmoGirl);
+  if (name == "Tvorch") return FormatValuedTable(t.Tvorch);
+  if (name == "Sexud") return FormatValuedTable(t.Sexud);
+  if (name == "EmoYou") return FormatValuedTable(t.EmoYou);
+  if (name == "Otnosh") return FormatValuedTable(t.Otnosh);
+  if (name == "Materno") return t.Materno;
+  if (name == "MatReac") return t.MatReac;
+  if (name == "IForms") return m.tables.IForms;
+  if (name == "YouForms") return m.tables.YouForms;
+  if (name == "EmotionMarks") {
+    std::vector<std::string> lines;
+    for (const auto& mark : m.tables.EmotionMarks) {
+      lines.push_back(mark.fragment + "=" + std::to_string(mark.nastr) + "," + std::to_string(mark.hisNastr));
+    }
+    return lines;
+  }
+  return {};
+}
+
+std::optional<std::vector<std::string>> ListLines(const Model& m, const std::string& name) {
+  for (const char* table : {"Themes", "EmoGirl", "Tvorch", "Sexud", "EmoYou", "Otnosh", "Materno",
+                            "MatReac", "IForms", "YouForms", "EmotionMarks"}) {
+    if (name == table) return TableLines(m, name);
+  }
+  if (name == "Reacword") return m.Reacword;
+  if (name == "Dialog") return m.Dialog.lines();
+  if (name == "protokol") return m.protokol;
+  if (name == "OdezhdaList") return m.OdezhdaList;
+  if (name == "GarderobType") return m.GarderobType;
+  if (name == "MemoSubj") return m.MemoSubj;
+  if (name == "SlovaRepliki") return m.dlg.SlovaRepliki;
+  if (name == "SlovaTmp") return m.dlg.SlovaTmp;
+  if (name == "SlovaOtveta") return m.dlg.SlovaOtveta;
+  if (name == "VariantOtveta") return m.dlg.VariantOtveta;
+  if (name == "notetext") return m.notetext;
   for (int i = 0; i < kSituationCount; ++i) {
-    if (name == SituationName(i)) return &m.situations[static_cast<std::size_t>(i)];
+    if (name == SituationName(i)) return m.situations[static_cast<std::size_t>(i)];
   }
   for (int b = 0; b < kThemeBaseCount; ++b) {
     const auto& base = m.themes[static_cast<std::size_t>(b)];
-    if (name == ThemeBaseName(b) + ".good") return &base.MemoGood;
-    if (name == ThemeBaseName(b) + ".bad") return &base.MemoBad;
+    if (name == ThemeBaseName(b) + ".good") return base.MemoGood;
+    if (name == ThemeBaseName(b) + ".bad") return base.MemoBad;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace tav

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
 
 // Lists by name: the dialog log, the protocol, data and theme lists.
 std::vector<std::string> ListNames();
-// nullptr when there is no such list.
-const std::vector<std::string>* FindList(const Model& m, const std::string& name);
+// The lines of a list (code page 1251); nullopt when there is no such list.
+std::optional<std::vector<std::string>> ListLines(const Model& m, const std::string& name);
 
 }  // namespace tav

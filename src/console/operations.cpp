@@ -7,7 +7,9 @@
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
 #include "bases/combined_theme.h"
+#include "bases/theme_bases.h"
 #include "dialogue/say.h"
+#include "dialogue/teaching.h"
 #include "life/clock.h"
 #include "life/food.h"
 #include "life/places.h"
@@ -63,7 +65,22 @@ std::vector<Operation> MakeOperations() {
       Op("showparametrClick", showparametrClick),
       Op("smenavidaClick", smenavidaClick),
       Op("podgonkaClick", podgonkaClick),
+      Op("ReacTeachClick", ReacTeachClick),
+      Op("AutoTeachClick", AutoTeachClick),
+      Op("TeachRezhimClick", TeachRezhimClick),
+      Op("TeachClick", TeachClick),
+      Op("NeznakReplClick", NeznakReplClick),
+      Op("NewVariantReplClick", NewVariantReplClick),
+      Op("PoluNewReplClick", PoluNewReplClick),
+      Op("NastroiRaznicaReplClick", NastroiRaznicaReplClick, "KolvoAll=N Kolvo=N"),
   };
+  for (int base = 0; base < kThemeBaseCount; ++base) {
+    const std::string window = ThemeBaseWindow(base);
+    ops.push_back({window + ".goodOpenClick", "PATH",
+                   [base](Model& m, const std::string&) { goodOpenClick(m, base); }});
+    ops.push_back({window + ".BadOpenClick", "PATH",
+                   [base](Model& m, const std::string&) { BadOpenClick(m, base); }});
+  }
   for (int item = 0; item < kItemCount; ++item) {
     ops.push_back({std::string(ItemName(item)) + "Click", {},
                    [item](Model& m, const std::string&) { ItemClick(m, item); }});

@@ -197,3 +197,21 @@ bool IsCommonWord(std::string_view word) {
 }
 
 }  // namespace tav
+
+namespace tav {
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  constexpr unsigned char kSmallYo = 0xB8;
+  constexpr unsigned char kCapitalYo = 0xA8;
+  auto fold = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == kSmallYo ? kCapitalYo : static_cast<unsigned char>(UpperCyr(std::string_view(&c, 1))[0]);
+  };
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace tav

@@ -26,3 +26,10 @@ void NaSlovaClick(std::string_view text, std::vector<std::string>& SlovaTmp);
 bool IsCommonWord(std::string_view word);
 
 }  // namespace tav
+
+namespace tav {
+
+// Whether two texts are the same but for letter case (Latin and Cyrillic letters, ё and Ё).
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace tav

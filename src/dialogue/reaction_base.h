@@ -1,12 +1,41 @@
 // The learnable reaction base: keyword entries with their answer variants.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace tav {
 
 struct Model;
 struct Turn;
 
-// Looks for the first entry whose keywords the phrase holds and answers with one of its variants.
-void ReactionBaseReply(Model& m, Turn& t);
+enum class EntryKind { Keyword, Phrase, Other };
+
+// One line of the base taken apart.
+struct ReactionEntry {
+  EntryKind kind = EntryKind::Other;
+  std::vector<std::string_view> keywords;  // the keyword part, or every field but the last
+  std::string_view answers;                // the answer part, or the last field
+};
+
+ReactionEntry ParseEntry(std::string_view line);
+// The variants of an answer part: a trailing empty one does not count; at most 60 are held.
+std::vector<std::string_view> AnswerVariants(std::string_view answers);
+
+// Answers from the first entry whose keywords the phrase holds (the list while ReacTeach is on,
+// reacword.wrd read afresh otherwise). False when the file could not be read: the user has been
+// told and the turn stops.
+bool ReactionBaseReply(Model& m, Turn& t);
+
+struct ProbeResult {
+  bool found = false;
+  bool known = false;  // the entry's keywords are exactly the key's
+  int index = -1;
+};
+
+// The search auto-teach runs with a key of words instead of the phrase; collects the keywords of
+// each tried entry into SlovaOtveta and points LastMatchIndex at the entry found.
+ProbeResult ProbeReaction(Model& m, std::string_view key);
 
 }  // namespace tav

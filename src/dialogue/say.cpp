@@ -47,25 +47,25 @@ void PrepareTurn(Model& m, const Turn& t) {
   RazbitNaSlovaClick(m.dlg.PhraseKey, m.dlg.SlovaRepliki);
 }
 
-void RunReplyStages(Model& m, Turn& t) {
+// False when the turn had to stop (the reaction base file could not be read).
+bool RunReplyStages(Model& m, Turn& t) {
   ProfanityReaction(m, t);
   SilenceAndRepeat(m, t);
   ClockAndNameQuestions(m, t);
   if (!t.ReplyFound) StateQuestions(m, t);
   SpokenCommands(m, t);
-  if (!t.ReplyFound) {
-    ReactionBaseReply(m, t);
-    // An answer beginning with "@" is a marker of the base, not something to say.
-    if (t.ReplyFound && StartsWith(m.dlg.LastReply, "@")) {
-      m.dlg.LastReply.clear();
-      t.ReplyFound = false;
-      t.origin = {};
-      m.dlg.LastMatchIndex = -1;
-    }
+  if (!t.ReplyFound && !ReactionBaseReply(m, t)) return false;
+  // An answer beginning with "@" silences the base for this phrase; the themes answer instead.
+  if (StartsWith(m.dlg.LastReply, "@")) {
+    m.dlg.LastReply.clear();
+    t.ReplyFound = false;
+    t.origin = {};
+    m.dlg.LastMatchIndex = -1;
   }
   if (!t.ReplyFound && !t.CommandDone && Contains(m.dlg.PhraseKey, "?")) LikingQuestions(m, t);
   if (!t.ReplyFound) ThemeReply(m, t);
   if (!t.ReplyFound && !t.CommandDone) EmptyPhrase(m, t);
+  return true;
 }
 
 void NormalTurn(Model& m, Turn& t) {
@@ -80,7 +80,10 @@ void NormalTurn(Model& m, Turn& t) {
 
   m.dlg.PrevReply = m.dlg.LastReply;
   m.dlg.LastReply.clear();
-  RunReplyStages(m, t);
+  if (!RunReplyStages(m, t)) {
+    t.aborted = true;
+    return;
+  }
 
   if (!m.dlg.LastReply.empty()) {
     m.Dialog.append(Speaker(m, m.hero.HeroineName, m.dlg.LastReply), t.origin);
@@ -103,6 +106,7 @@ void SayClick(Model& m) {
   } else {
     NormalTurn(m, t);
   }
+  if (t.aborted) return;  // the input line keeps the phrase
   if (!m.dlg.LastReply.empty()) {
     RazbitNaSlovaClick(" " + UpperCyr(m.dlg.LastReply) + " ", m.dlg.SlovaRepliki);
   }

@@ -1,18 +1,121 @@
 // Themes of the conversation and the replies drawn from the theme bases.
 #include "dialogue/theme_replies.h"
 
+#include <initializer_list>
+
+#include "app/host.h"
 #include "app/model.h"
 #include "dialogue/turn.h"
+#include "text/cp1251.h"
 
 namespace tav {
+namespace {
+
+constexpr int kAboutUserTheme = 28;  // the user speaks of himself: she answers about him
+constexpr int kAboutHerTheme = 29;   // the user speaks to her: she answers about herself
+
+bool Has(std::string_view key, const char* utf8) { return Occurs(key, ToCp1251(utf8)); }
+
+bool HasAny(std::string_view key, std::initializer_list<const char*> parts) {
+  for (const char* part : parts) {
+    if (Has(key, part)) return true;
+  }
+  return false;
+}
+
+// The heaviest theme above zero; the smaller number wins a tie. 0 when there is none.
+int Heaviest(const ThemeWeights& weights) {
+  int best = 0;
+  for (int i = 1; i <= kThemeCount; ++i) {
+    const auto w = weights[static_cast<std::size_t>(i)];
+    if (w > 0 && (best == 0 || w > weights[static_cast<std::size_t>(best)])) best = i;
+  }
+  return best;
+}
+
+int BaseOfTheme(int theme) {
+  if (theme == kAboutUserTheme) return kYouBase;
+  if (theme == kAboutHerTheme) return kAboutBase;
+  return SubjectBase(theme);
+}
+
+void Answer(Model& m, Turn& t, int base, const char* stage) {
+  const PickedPhrase picked = PickPhrase(m, base);
+  m.dlg.LastReply = picked.phrase;
+  t.origin = {stage, picked.source};
+  t.ReplyFound = true;
+}
+
+bool IsHabitQuestion(std::string_view key) {
+  return Has(key, "?") && Has(key, "У ТЕБЯ") && Has(key, "ЕСТЬ") &&
+         HasAny(key, {"ПРИВЫЧКА", "СКЛОННОСТЬ"});
+}
+
+bool IsLikeQuestion(std::string_view key) {
+  if (!Has(key, "?")) return false;
+  return HasAny(key, {"ЛЮБИШЬ", "УВЛЕКАЕШЬСЯ", "МОЖЕШЬ ЛИ ", "ЗАНИМАЕШЬСЯ", "ПОДДАЕШЬСЯ",
+                      "ТЫ СМОГЛА БЫ"}) ||
+         (Has(key, " ТЕБЕ ") && HasAny(key, {"ХОТЕЛОСЬ БЫ ", "НРАВИТСЯ"})) ||
+         (Has(key, " ТЫ ") && HasAny(key, {"ДЕЛАЕШЬ", "ПРИНИМАЕШЬ", "ПРИЕМЛЕШЬ", "ХОТЕЛА БЫ"}));
+}
+
+}  // namespace
+
+PickedPhrase PickPhrase(Model& m, int base) {
+  const bool bad = m.hero.Nastr < m.dlg.MoodThreshold;
+  const auto& b = m.themes[static_cast<std::size_t>(base)];
+  const auto& list = bad ? b.MemoBad : b.MemoGood;
+  std::string source = ThemeBaseName(base) + (bad ? ".bad" : ".good");
+  if (list.empty()) return {{}, source + " (empty)"};
+  const int i = m.host.random(static_cast<int>(list.size()));
+  return {list[static_cast<std::size_t>(i)], source + " #" + std::to_string(i)};
+}
 
 void DetectThemes(Model& m, Turn&) { ScoreThemes(m, m.dlg.PhraseKey); }
 
-// She recognises no theme yet and keeps quiet when nothing else answers.
-void ScoreThemes(Model&, std::string_view) {}
-void LikingQuestions(Model&, Turn&) {}
-void ThemeReply(Model&, Turn&) {}
-void EmptyPhrase(Model&, Turn&) {}
-void UpdateThemeMemory(Model&, const Turn&) {}
+void ScoreThemes(Model& m, std::string_view text) {
+  auto& score = m.dlg.ThemeScore;
+  for (const auto& line : m.slova.Themes) {
+    if (line.value >= 1 && line.value <= kThemeCount && Occurs(text, line.key)) {
+      Shift(score[static_cast<std::size_t>(line.value)], 5);
+    }
+  }
+  for (const auto& form : m.tables.YouForms) {
+    if (Occurs(text, form)) Shift(score[kAboutHerTheme], 2);
+  }
+  for (const auto& form : m.tables.IForms) {
+    if (Occurs(text, form)) Shift(score[kAboutUserTheme], 2);
+  }
+}
+
+void LikingQuestions(Model& m, Turn& t) {
+  if (t.ReplyFound || t.CommandDone) return;
+  const std::string& key = m.dlg.PhraseKey;
+  if (IsHabitQuestion(key) || IsLikeQuestion(key)) Answer(m, t, kLanswerBase, "like question");
+}
+
+void ThemeReply(Model& m, Turn& t) {
+  if (t.ReplyFound) return;
+  int theme = Heaviest(m.dlg.ThemeScore);
+  if (theme == 0) {
+    if (Has(m.dlg.PhraseKey, "?")) return Answer(m, t, kAnswerBase, "universal answer");
+    theme = Heaviest(m.dlg.ThemeMemory);
+  }
+  if (theme != 0) Answer(m, t, BaseOfTheme(theme), "theme reply");
+}
+
+void EmptyPhrase(Model& m, Turn& t) {
+  if (t.ReplyFound || t.CommandDone) return;
+  const PickedPhrase picked = PickPhrase(m, kEmptyBase);
+  m.dlg.LastReply = picked.phrase;
+  t.origin = {"empty phrase", picked.source};
+}
+
+void UpdateThemeMemory(Model& m, const Turn&) {
+  for (int i = 1; i <= kThemeCount; ++i) {
+    Shift(m.dlg.ThemeMemory[static_cast<std::size_t>(i)],
+          static_cast<std::int64_t>(m.dlg.ThemeScore[static_cast<std::size_t>(i)]) - 1);
+  }
+}
 
 }  // namespace tav

@@ -1,12 +1,22 @@
 // Themes of the conversation and the replies drawn from the theme bases.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tav {
 
 struct Model;
 struct Turn;
+
+struct PickedPhrase {
+  std::string phrase;
+  std::string source;  // the list and index it came from, "subj4.good #2"
+};
+
+// A phrase of a base, from its bad-mood list while her mood is below the threshold; an empty list
+// gives an empty phrase and draws nothing.
+PickedPhrase PickPhrase(Model& m, int base);
 
 // ThemeScore of the current phrase.
 void DetectThemes(Model& m, Turn& t);

@@ -12,6 +12,7 @@ struct Turn {
   bool ReplyFound = false;   // a reply is settled; later reply stages are skipped
   bool CommandDone = false;  // a spoken command was carried out
   bool Profanity = false;
+  bool aborted = false;      // a file could not be read; the rest of the turn is skipped
   LineOrigin origin;         // where her reply came from
 };
 

@@ -13,6 +13,9 @@ namespace {
 
 using testing::GameFolder;
 
+// What she says when nothing else answers, while every base holds its built-in phrase.
+const std::string kNoIdea = "Тавиола 1.0: Даже не знаю, что и сказать...\n";
+
 class ConsoleTest : public ::testing::Test {
  protected:
   ConsoleTest() : host(1, ParseLocalTime("2026-12-15 09:05:00")), m(host), console(m, host, out) {
@@ -35,7 +38,7 @@ class ConsoleTest : public ::testing::Test {
 
 TEST_F(ConsoleTest, LogLinesComeFirstThenProtocolThenTheAnswer) {
   EXPECT_EQ(step("/op gotoshkafClick"), "* Тавиола 1.0 подошла к шкафу.\n");
-  EXPECT_EQ(step("Привет"), "Человек: Привет\n");
+  EXPECT_EQ(step("Привет"), "Человек: Привет\n" + kNoIdea);
   EXPECT_EQ(step("/op TGarderob.primenitClick"), "! unknown operation: TGarderob.primenitClick\n");
 }
 
@@ -49,9 +52,9 @@ TEST_F(ConsoleTest, AClearedLogIsPrintedWhole) {
 }
 
 TEST_F(ConsoleTest, PhrasesAndCommandsAreToldApart) {
-  EXPECT_EQ(step("//help"), "Человек: /help\n");
-  EXPECT_EQ(step("\r"), "Человек: \n");
-  EXPECT_EQ(step("日本\r"), "Человек: ??\n");
+  EXPECT_EQ(step("//help"), "Человек: /help\n" + kNoIdea);
+  EXPECT_EQ(step("\r"), "Человек: \n" + kNoIdea);
+  EXPECT_EQ(step("日本\r"), "Человек: ??\n" + kNoIdea);
   m.SayEnabled = false;
   EXPECT_EQ(step("тихо"), "! say is disabled\n");
 }

@@ -36,7 +36,7 @@ TEST_F(SayTest, UserLineCarriesTheNameOnlyWhileWriteNameIsOn) {
   say("Привет!");
   m.menu.WriteName = false;
   say("как дела?");
-  EXPECT_EQ(log(), (std::vector<std::string>{"Человек: Привет!", "как дела?"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{"Человек: Привет!", "как дела?", "Все нормально..."}));
   EXPECT_EQ(ToUtf8(m.dlg.PhraseKey), " КАК ДЕЛА? ");
   EXPECT_EQ(ToUtf8(m.dlg.PrevPhraseKey), " КАК ДЕЛА? ");
   EXPECT_TRUE(m.Replika.empty());
@@ -72,8 +72,8 @@ TEST_F(SayTest, PreparationClearsScoresAndForgetsNegativeThemeMemory) {
   m.dlg.ThemeMemory[5] = 6;
   say("ну");
   EXPECT_EQ(m.dlg.ThemeScore[3], 0);
-  EXPECT_EQ(m.dlg.ThemeMemory[4], 0);
-  EXPECT_EQ(m.dlg.ThemeMemory[5], 6);
+  EXPECT_EQ(m.dlg.ThemeMemory[4], -1);  // forgotten, then one turn older
+  EXPECT_EQ(m.dlg.ThemeMemory[5], 5);
 }
 
 TEST_F(SayTest, SayingResetsTheIdleCount) {

@@ -1,0 +1,18 @@
+# Writes OUTPUT: a C++ source that holds every file named in FILES (paths relative to ROOT, separated
+# by commas) as bytes, so the program carries its built-in tables and lists without reading them.
+string(REPLACE "," ";" FILES "${FILES}")
+file(WRITE "${OUTPUT}.tmp" "// Generated from the files under data/; do not edit.\n#include \"text/embedded.h\"\n\n#include <array>\n\nnamespace tav {\nnamespace {\n\n")
+set(index 0)
+set(entries "")
+foreach(relative IN LISTS FILES)
+  file(READ "${ROOT}/${relative}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  file(APPEND "${OUTPUT}.tmp" "constexpr char kFile${index}[] = {${bytes} '\\0'};\n")
+  string(APPEND entries "    EmbeddedFile{\"${relative}\", std::string_view(kFile${index}, ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(APPEND "${OUTPUT}.tmp" "\nconstexpr std::array<EmbeddedFile, ${index}> kFiles = {\n${entries}};\n\n}  // namespace\n\nstd::span<const EmbeddedFile> EmbeddedFiles() { return kFiles; }\n\n}  // namespace tav\n")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")
