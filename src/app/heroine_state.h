@@ -72,6 +72,10 @@ struct HeroineState {
   bool NoteOnTable = false;
   bool BathDoorClosed = false;
   bool CurtainDrawn = false;
+  // Which of their pictures the beer mug (1..2) and the hamburger (1..4) show.
+  std::int32_t PivoPicture = 1;
+  std::int32_t GamburPicture = 1;
+  std::int32_t ScreenSaverPicture = 1;  // zast1 or zast2
 
   bool homeAndAwake() const;
   bool away() const;

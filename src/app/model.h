@@ -10,6 +10,7 @@
 #include "app/menu_switches.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
+#include "appearance/wardrobe.h"
 #include "bases/theme_bases.h"
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
@@ -85,6 +86,7 @@ struct Model {
   KeywordTables slova;  // the never-shown window TSlova
 
   ClothingState clothes;
+  WardrobeState wardrobe = DesignWardrobe();
   std::vector<std::string> GarderobType;
   std::vector<std::string> OdezhdaList;
   std::vector<std::string> notetext;  // her note (Tzapiska)

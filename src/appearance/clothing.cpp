@@ -118,7 +118,102 @@ void randodezhdaClick(Model& m) {
   KolvoOdezhdyButtonClick(m);
 }
 
-void ButtonGardHeightClick(Model&) {}
+void ButtonGardHeightClick(Model& m) {
+  for (int line = 0; line < kReplaceableTops; ++line) {
+    const bool big = static_cast<std::size_t>(line) < m.GarderobType.size() &&
+                     m.GarderobType[static_cast<std::size_t>(line)] == "b";
+    // The first three tops hang wide; the others are narrow.
+    m.clothes.TopHeights[static_cast<std::size_t>(line)] = !big ? 32 : (line < 3 ? 125 : 85);
+  }
+}
+
+// Where the figure is drawn follows from the place and the worn flags whenever it is asked for,
+// so there is nothing to move here; the operation stays for the callers that name it.
 void zelnostClick(Model&) {}
+
+void odensaClick(Model& m) {
+  if (m.hero.asleep() || m.hero.inBath()) {
+    vstavaiClick(m);
+    return;
+  }
+  razdetClick(m);
+  randbelieClick(m);
+  randodezhdaClick(m);
+}
+
+void TakeOffKind(Model& m, ItemKind kind) {
+  for (int i = 0; i < kItemCount; ++i) {
+    if (ItemKindOf(i) == kind) m.clothes.Worn[static_cast<std::size_t>(i)] = false;
+  }
+  KolvoOdezhdyButtonClick(m);
+}
+
+int ReplaceableTop(int line) {
+  static const std::array<int, kReplaceableTops> tops = [] {
+    std::array<int, kReplaceableTops> t{};
+    const std::array<const char*, kReplaceableTops> names = {
+        "maika1", "maika2", "maika11", "maika3", "maika4", "maika5",
+        "maika6", "maika7", "maika8",  "maika9", "maika10", "maika12"};
+    for (std::size_t i = 0; i < names.size(); ++i) t[i] = ItemIndex(names[i]);
+    return t;
+  }();
+  return tops[static_cast<std::size_t>(line)];
+}
+
+Rect HeadRect(const Model& m) {
+  const Point head = HeadPosition(m.hero.place);
+  return {head.left, head.top, 33, 33};
+}
+
+std::string_view BodyPartName(BodyPart part) {
+  static constexpr std::array<std::string_view, kBodyPartCount> names = {
+      "lumbust", "lumruki", "levra", "levrb", "pravra", "pravrb", "lumpopa", "lumkoleni", "lumstupni"};
+  return names[static_cast<std::size_t>(part)];
+}
+
+Rect BodyPartRect(const Model& m, BodyPart part) {
+  struct Offset {
+    int left, top, width, height;
+  };
+  static constexpr std::array<Offset, kBodyPartCount> offsets = {{
+      {0, 29, 33, 36}, {0, 29, 33, 44}, {-10, 22, 35, 36}, {-25, 50, 31, 35}, {21, 26, 28, 33},
+      {26, 47, 33, 39}, {-1, 60, 42, 37}, {0, 90, 33, 31}, {0, 120, 33, 41}}};
+  const Point head = HeadPosition(m.hero.place);
+  const Offset& o = offsets[static_cast<std::size_t>(part)];
+  return {head.left + o.left, head.top + o.top, o.width, o.height};
+}
+
+Rect ItemRect(const Model& m, int item) {
+  const auto i = static_cast<std::size_t>(item);
+  // Hangers, in item order: underpants and bras on the top rail, tops on the middle and lower
+  // rails, skirts beside the last tops.
+  static constexpr std::array<Point, kItemCount> hangers = {{
+      {16, 52},  {32, 52},  {48, 52},  {64, 52},  {80, 52},  {96, 52},  {112, 52},
+      {128, 52}, {144, 52}, {16, 100}, {32, 100}, {48, 100}, {64, 100}, {80, 100},
+      {96, 100}, {112, 100}, {128, 100}, {144, 100}, {16, 148}, {32, 148}, {48, 148},
+      {64, 148}, {80, 156}, {96, 156}, {112, 156}, {128, 156}, {144, 156}}};
+  int width = 33;
+  int height = 32;
+  switch (ItemKindOf(item)) {
+    case ItemKind::Underpants: width = 41, height = 33; break;
+    case ItemKind::Bra: height = ItemName(item) == "lif1" ? 21 : 29; break;
+    case ItemKind::Top:
+      for (int line = 0; line < kReplaceableTops; ++line) {
+        if (ReplaceableTop(line) == item) height = m.clothes.TopHeights[static_cast<std::size_t>(line)];
+      }
+      if (ItemName(item) == "maika1" || ItemName(item) == "maika2") width = 50;
+      break;
+    case ItemKind::Skirt: width = ItemName(item) == "ubka5" ? 32 : 33; break;
+  }
+  if (!m.clothes.Worn[i]) return {hangers[i].left, hangers[i].top, width, height};
+  const Point head = HeadPosition(m.hero.place);
+  switch (ItemKindOf(item)) {
+    case ItemKind::Underpants: return {head.left - 1, head.top + 53, width, height};
+    case ItemKind::Bra: return {head.left + 1, head.top + 29, width, height};
+    case ItemKind::Top: return {head.left, head.top + 29, width, height};
+    case ItemKind::Skirt: break;
+  }
+  return {head.left - 1, head.top + 58, width, height};
+}
 
 }  // namespace tav

@@ -174,6 +174,46 @@ std::vector<Field> MakeFields() {
   f.push_back(BoolField("TooMuchClothes", [](Model& m) -> bool& { return m.clothes.TooMuchClothes; }));
   f.push_back(TextField("SpisokOdezhdy", [](Model& m) -> std::string& { return m.SpisokOdezhdy; }));
   f.push_back(TextField("LastOdezhda", [](Model& m) -> std::string& { return m.LastOdezhda; }));
+  f.push_back({"GarderobSelection",
+               [](const Model& m) {
+                 std::string out;
+                 for (int v : m.win.GarderobSelection) out += (out.empty() ? "" : " ") + std::to_string(v);
+                 return out;
+               },
+               [](Model& m, const std::string& v) {
+                 std::array<int, kVariantGroups> parsed{};
+                 std::size_t pos = 0;
+                 for (int g = 0; g < kVariantGroups; ++g) {
+                   const auto end = v.find(' ', pos);
+                   const auto n = ParseDecimal(v.substr(pos, end == std::string::npos ? end : end - pos));
+                   if (!n || (end == std::string::npos) != (g == kVariantGroups - 1)) return false;
+                   parsed[static_cast<std::size_t>(g)] = *n;
+                   pos = end + 1;
+                 }
+                 m.win.GarderobSelection = parsed;
+                 return true;
+               }});
+  f.push_back({"TopHeights",
+               [](const Model& m) {
+                 std::string out;
+                 for (int h : m.clothes.TopHeights) out += (out.empty() ? "" : " ") + std::to_string(h);
+                 return out;
+               },
+               [](Model&, const std::string&) { return false; }});
+  f.push_back(IntField("PivoPicture", [](Model& m) -> std::int32_t& { return m.hero.PivoPicture; }));
+  f.push_back(IntField("GamburPicture", [](Model& m) -> std::int32_t& { return m.hero.GamburPicture; }));
+  f.push_back(IntField("ScreenSaverPicture",
+                       [](Model& m) -> std::int32_t& { return m.hero.ScreenSaverPicture; }));
+  auto interval = [&](const char* name, int TimerIntervals::*member) {
+    f.push_back(IntField(std::string("Interval.") + name,
+                         [member](Model& m) -> std::int32_t& { return m.timers.*member; }));
+  };
+  interval("TimerSec", &TimerIntervals::TimerSec);
+  interval("TimerMin", &TimerIntervals::TimerMin);
+  interval("Timer2min", &TimerIntervals::Timer2min);
+  interval("Timer10sec", &TimerIntervals::Timer10sec);
+  interval("ChatTimer", &TimerIntervals::ChatTimer);
+  interval("TimerOtkl", &TimerIntervals::TimerOtkl);
   f.push_back(IntField("FaceNumber", [](Model& m) -> std::int32_t& { return m.win.FaceNumber; }));
   f.push_back(TextField("Newname", [](Model& m) -> std::string& { return m.win.Newname; }));
   f.push_back(BoolField("SayEnabled", [](Model& m) -> bool& { return m.SayEnabled; }));
@@ -264,6 +304,18 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
     case ModalWindow::TSkorostForm:
       if (key == "Skorost") return set("Skorost");
       if (key == "ChatTime") return set("ChatTime");
+      break;
+    case ModalWindow::TGarderob:
+      // A radio button by its name ("vmaikab3", "vubkae6") chooses that variant of its group.
+      for (int g = 0; g < kVariantGroups; ++g) {
+        const std::string stem = "v" + EditorPictureName(VariantSlot(g, 1)).substr(
+                                           0, EditorPictureName(VariantSlot(g, 1)).size() - 1);
+        if (key.rfind(stem, 0) != 0) continue;
+        const auto n = ParseDecimal(key.substr(stem.size()));
+        if (!n || *n < 1 || *n > VariantCount(g) || (!value.empty() && value != "1")) return false;
+        m.win.GarderobSelection[static_cast<std::size_t>(g)] = *n;
+        return true;
+      }
       break;
     case ModalWindow::TRaznicaRepl:  // the counts are whole numbers in spin edits
       if (key == "KolvoAll") return set("KolvoAll");

@@ -11,6 +11,7 @@
 #include "dialogue/say.h"
 #include "dialogue/teaching.h"
 #include "life/clock.h"
+#include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
 #include "life/tidying.h"
@@ -44,8 +45,33 @@ std::vector<Operation> MakeOperations() {
       Op("gotocompClick", gotocompClick),
       Op("gotostolClick", gotostolClick),
       Op("gotobedClick", gotobedClick),
+      Op("gosleepClick", gosleepClick),
+      Op("gobathClick", gobathClick),
+      Op("vstavaiClick", vstavaiClick),
+      Op("vstanClick", vstanClick),
+      Op("vozleshkafaClick", vozleshkafaClick),
+      Op("zastolomClick", zastolomClick),
+      Op("stolClick", zastolomClick),
+      Op("vozlecompaClick", vozlecompaClick),
+      Op("krovatClick", krovatClick),
+      Op("bathClick", bathClick),
+      Op("podush1DblClick", podush1DblClick),
+      Op("bathDblClick", bathDblClick),
+      Op("penaDblClick", penaDblClick),
       Op("openshkafClick", openshkafClick),
       Op("closeshkafClick", closeshkafClick),
+      Op("levdverMouseUp", levdverMouseUp),
+      Op("pravdverMouseUp", pravdverMouseUp),
+      Op("ruchkadvervannyMouseUp", ruchkadvervannyMouseUp),
+      Op("zanavesMouseUp", zanavesMouseUp),
+      Op("sysblokClick", sysblokClick),
+      Op("newekranClick", newekranClick),
+      Op("skorostmenuClick", skorostmenuClick, "Skorost=N ChatTime=TEXT"),
+      Op("odensaClick", odensaClick),
+      Op("obnovkaClick", obnovkaClick, "vmaikaaN=1 ... vubkaeN=1"),
+      Op("TGarderob.primenitClick", primenitClick),
+      Op("TGarderob.OKClick", primenitClick),
+      Op("SamostGarderobClick", SamostGarderobClick),
       Op("ubrsostolaClick", ubrsostolaClick),
       Op("metlaClick", metlaClick),
       Op("podush1Click", podush1Click),
@@ -74,6 +100,14 @@ std::vector<Operation> MakeOperations() {
       Op("PoluNewReplClick", PoluNewReplClick),
       Op("NastroiRaznicaReplClick", NastroiRaznicaReplClick, "KolvoAll=N Kolvo=N"),
   };
+  for (int slot = 0; slot < kEditorPictures; ++slot) {
+    ops.push_back({"TGarderob." + EditorPictureName(slot) + "DblClick", "PATH",
+                   [slot](Model& m, const std::string&) { PictureDblClick(m, slot); }});
+  }
+  for (int group = 0; group < kVariantGroups; ++group) {
+    ops.push_back({"TGarderob.GroupBox" + std::to_string(group + 1) + "MouseUp", {},
+                   [group](Model& m, const std::string&) { GroupApply(m, group); }});
+  }
   for (int base = 0; base < kThemeBaseCount; ++base) {
     const std::string window = ThemeBaseWindow(base);
     ops.push_back({window + ".goodOpenClick", "PATH",

@@ -1,20 +1,154 @@
 // The six periodic timers of her life and what one tick of each does.
 #include "life/clock.h"
 
+#include "app/host.h"
 #include "app/model.h"
+#include "appearance/clothing.h"
+#include "life/autonomy.h"
+#include "life/care.h"
+#include "life/computer.h"
+#include "life/food.h"
+#include "life/places.h"
+#include "text/cp1251.h"
+#include "text/decimal.h"
 
 namespace tav {
+namespace {
 
-// Her metabolism, errands, autonomy, groceries and chat join these ticks as they are built.
-void TimerSecTimer(Model&) {}
-void TimerMinTimer(Model&) {}
-void Timer2minTimer(Model&) {}
-void Timer10secTimer(Model&) {}
+// Metabolism, steps 3 to 24 of a 3-second tick: plain signed arithmetic, no limits yet.
+void Metabolism(Model& m) {
+  HeroineState& h = m.hero;
+  const bool autonomy = m.menu.samost;
+  Shift(h.Sytost, -2);
+  Shift(h.Gigiena, h.inBath() ? 20 : -1);
+  if (h.inBath() && h.Gigiena > 1000) Shift(h.Nastr, -10);
+  Shift(h.Bodrost, h.asleep() ? 6 : -1);
+  if (h.ComputerOn) Shift(h.Bodrost, -1);
+  if (h.Nastr < 400) Shift(h.Bodrost, -2);
+  if (h.Nastr < 200) Shift(h.Zdorov, -1);
+  if (h.Nastr < 20) {
+    Shift(h.Zdorov, -3);
+    Shift(h.Otnosh, autonomy ? -1 : -2);
+  }
+  if (h.Gigiena < 300) {
+    Shift(h.Zdorov, -1);
+    Shift(h.Nastr, -1);
+    if (!autonomy) Shift(h.Otnosh, -1);
+  }
+  if (h.Gigiena < 20) Shift(h.Zdorov, -10);
+  if (h.ThingOnTable) Shift(h.Tvorch, 1);
+  if (h.Sytost < 300) Shift(h.Nastr, -1);
+  if (h.Zdorov < 300) Shift(h.Nastr, -1);
+  if (!autonomy && h.Zdorov < 50) Shift(h.Otnosh, -1);
+  if (!autonomy && h.Sytost < 50) Shift(h.Otnosh, -1);
+  if (h.Crumbs) {
+    Shift(h.Gigiena, -1);
+    Shift(h.Nastr, -1);
+  }
+  if (h.DinnerCrumbs) Shift(h.Nastr, -1);
+  if (h.ComputerOn) Shift(h.Tvorch, -1);
+  if (h.Sytost > 900) {
+    Shift(h.Tvorch, -1);
+    Shift(h.Bodrost, -1);
+  }
+  if (h.Sytost > 950) {
+    Shift(h.Bodrost, -2);
+    Shift(h.Tvorch, -1);
+    Shift(h.Zdorov, -1);
+  }
+  if (h.Sytost > 400 && h.Sytost < 600) Shift(h.Tvorch, 1);
+  if (h.Tvorch > 900) Shift(h.Bodrost, 1);
+}
+
+// Step 26: bonuses on the limited values.
+void AfterClamp(HeroineState& h) {
+  if (h.Sexud > 900) Shift(h.Nastr, 2);
+  if (h.Sexud > 100 && h.Sexud < 600) Shift(h.Tvorch, 1);
+  if (h.Nastr < 200) Shift(h.Tvorch, 1);
+  if (h.Nastr < 400) Shift(h.Tvorch, 1);
+  if (h.Nastr > 900) Shift(h.Tvorch, 1);
+}
+
+bool MainDishOnTable(const HeroineState& h) {
+  return h.TableItems[static_cast<std::size_t>(TableItem::sup)] ||
+         h.TableItems[static_cast<std::size_t>(TableItem::pizza)] ||
+         h.TableItems[static_cast<std::size_t>(TableItem::gamburger)];
+}
+
+// The unit of the speed setting, positions 0..5; the tick intervals are multiples of it.
+constexpr std::array<int, 6> kSpeedUnits = {2000, 800, 500, 100, 40, 10};
+
+}  // namespace
+
+void TimerSecTimer(Model& m) {
+  HeroineState& h = m.hero;
+  if (h.asleep() || h.inBath()) razdetClick(m);
+  AdvanceScreenPhase(m);
+  Metabolism(m);
+  h.ClampParameters();
+  AfterClamp(h);
+  // The bars show the values limited to their range when the view redraws.
+  const int r = m.host.random(3);
+  if (!MainDishOnTable(h) || (r == 1 && h.IdleTicks > 0 && (h.Nastr < 800 || h.Tvorch < 500))) {
+    h.WantsShopping = true;
+  }
+}
+
+void TimerMinTimer(Model& m) {
+  HeroineState& h = m.hero;
+  if (h.DressAfterRising) {
+    gotoshkafClick(m);
+    randodezhdaClick(m);
+    h.DressAfterRising = false;
+  }
+  ComputerMinuteStep(m);
+  if (h.place == Place::Shop) ReturnFromShop(m);
+  if (h.place == Place::Doctor) ReturnFromDoctor(m);
+  if (h.LeftDoorOpen) Shift(h.Nastr, -3);
+  if (h.RightDoorOpen) Shift(h.Nastr, -3);
+  if (h.BoxOpen) Shift(h.Nastr, -1);
+  if (h.Crumbs) Shift(h.Gigiena, -1);
+  if (h.DinnerCrumbs) Shift(h.Gigiena, -1);
+  if (!h.ThingOnTable) Shift(h.Tvorch, -2);
+  if (h.Sexud > 50 && h.Sexud < 800) Shift(h.Sexud, 5);
+  if (m.menu.samost && !h.away()) AutonomousNeeds(m);
+}
+
+void Timer2minTimer(Model& m) { AutonomousHabits(m); }
+
+void Timer10secTimer(Model& m) { UnpackGroceries(m); }
 
 void ChatTimerTimer(Model& m) { ++m.hero.IdleTicks; }
 
 void TimerOtklTimer(Model& m) {
   m.SayEnabled = m.hero.homeAndAwake() || m.hero.inBath() || m.menu.SleepSay;
+}
+
+TimerIntervals IntervalsFor(int speed, int chatSeconds) {
+  const int unit = kSpeedUnits[static_cast<std::size_t>(speed < 0 ? 0 : (speed > 5 ? 5 : speed))];
+  TimerIntervals t;
+  t.ChatTimer = chatSeconds * 1000;
+  t.Timer10sec = unit * 100;
+  t.TimerSec = unit * 30;
+  t.TimerMin = unit * 300;
+  t.Timer2min = unit * 300;
+  return t;
+}
+
+void skorostmenuClick(Model& m) {
+  m.host.showModal(ModalWindow::TSkorostForm);
+  ApplySpeedWindow(m);
+}
+
+bool ApplySpeedWindow(Model& m) {
+  const auto seconds = ParseDecimal(m.win.ChatTime);
+  // A chat interval that is not a whole number stops before any interval is set.
+  if (!seconds || *seconds > INT32_MAX / 1000 || *seconds < INT32_MIN / 1000) {
+    m.host.ioError("«" + ToUtf8(m.win.ChatTime) + "» — не целое число секунд. Интервалы не изменены.");
+    return false;
+  }
+  m.timers = IntervalsFor(m.win.Skorost, *seconds);
+  return true;
 }
 
 }  // namespace tav

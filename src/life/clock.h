@@ -24,4 +24,12 @@ void ChatTimerTimer(Model& m);
 // Saying is possible at home and awake, in the bath, or anywhere when SleepSay is on.
 void TimerOtklTimer(Model& m);
 
+// The intervals of a speed position (0..5) and a chat interval in seconds; TimerOtkl stays 500 ms.
+TimerIntervals IntervalsFor(int speed, int chatSeconds);
+// "Скорость": the speed window, whose closing applies its settings.
+void skorostmenuClick(Model& m);
+// Applies the speed window's position and chat interval to the timers; a chat interval that is
+// not a whole number is reported and changes nothing.
+bool ApplySpeedWindow(Model& m);
+
 }  // namespace tav

@@ -22,15 +22,26 @@ void metlaClick(Model& m) {
 }
 
 void podush1Click(Model& m) {
-  // While she sleeps a click on the bedding is a touch, not bed-making.
-  if (m.hero.asleep()) return;
+  // While she sleeps a click on the bedding is a touch, not bed-making; cleaning the room then
+  // leaves the bed as it is.
+  if (m.hero.asleep()) {
+    Shift(m.hero.Sexud, -20);
+    Shift(m.hero.Nastr, 20);
+    Shift(m.hero.Otnosh, 5);
+    return;
+  }
   m.hero.BedUnmade = false;
   m.AppendProtocol(ToCp1251("Постель заправлена."));
 }
 
 void penaClick(Model& m) {
   // While she bathes a click on the foam is a touch, not washing the bath.
-  if (m.hero.inBath()) return;
+  if (m.hero.inBath()) {
+    Shift(m.hero.Sexud, -20);
+    Shift(m.hero.Nastr, 20);
+    Shift(m.hero.Otnosh, 30);
+    return;
+  }
   m.hero.BathFoam = false;
   m.AppendProtocol(ToCp1251("Ванна вымыта."));
 }

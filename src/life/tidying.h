@@ -6,6 +6,8 @@ namespace tav {
 struct Model;
 
 void metlaClick(Model& m);
+// The bedding makes the bed, and the foam washes the bath; while she lies in them they are
+// touches instead.
 void podush1Click(Model& m);
 void penaClick(Model& m);
 void korzinaClick(Model& m);

@@ -39,7 +39,7 @@ class ConsoleTest : public ::testing::Test {
 TEST_F(ConsoleTest, LogLinesComeFirstThenProtocolThenTheAnswer) {
   EXPECT_EQ(step("/op gotoshkafClick"), "* Тавиола 1.0 подошла к шкафу.\n");
   EXPECT_EQ(step("Привет"), "Человек: Привет\n" + kNoIdea);
-  EXPECT_EQ(step("/op TGarderob.primenitClick"), "! unknown operation: TGarderob.primenitClick\n");
+  EXPECT_EQ(step("/op TGarderob.noSuchClick"), "! unknown operation: TGarderob.noSuchClick\n");
 }
 
 // After a clear the whole log is printed as it stands at the end of the step.

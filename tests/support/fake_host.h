@@ -21,6 +21,9 @@ class FakeHost : public Host {
   std::vector<std::string> shownWindows;
   std::vector<ModalWindow> modals;
   std::deque<std::string> fileAnswers;
+  std::vector<FileDialog> fileDialogs;  // every file dialog shown
+  // Paths that read as pictures.
+  std::vector<std::string> pictures;
   // What a modal window does to the model before it closes.
   std::function<ModalClose(ModalWindow)> onModal;
 
@@ -33,8 +36,14 @@ class FakeHost : public Host {
   }
   void randomize() override { ++randomizeCount; }
   LocalTime now() override { return clock; }
-  bool isPicture(const std::string&) override { return false; }
-  std::string chooseFile(const FileDialog&) override {
+  bool isPicture(const std::string& path) override {
+    for (const auto& p : pictures) {
+      if (p == path) return true;
+    }
+    return false;
+  }
+  std::string chooseFile(const FileDialog& dialog) override {
+    fileDialogs.push_back(dialog);
     if (fileAnswers.empty()) return {};
     std::string answer = fileAnswers.front();
     fileAnswers.pop_front();
