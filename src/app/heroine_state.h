@@ -76,6 +76,7 @@ struct HeroineState {
   std::int32_t PivoPicture = 1;
   std::int32_t GamburPicture = 1;
   std::int32_t ScreenSaverPicture = 1;  // zast1 or zast2
+  std::string EkranPicture = "ekran1";  // the picture of the program on her screen
 
   bool homeAndAwake() const;
   bool away() const;

@@ -40,6 +40,7 @@ enum class ModalWindow {
   TRaznicaRepl,
   TChatFile,
   TAboutProg,
+  Tzapiska,
 };
 
 enum class ModalClose { Ok, CloseBox };

@@ -6,16 +6,9 @@
 namespace tav {
 namespace {
 
-constexpr std::array<std::string_view, kSituationCount> kSituationNames = {
-    "Utesh", "Razvlek", "Zaloba", "Rugan", "Golod", "Bolen", "Sleep", "Sex", "Skuka", "Tvorch"};
-
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 }  // namespace
-
-std::string_view SituationName(int index) {
-  return kSituationNames[static_cast<std::size_t>(index)];
-}
 
 std::array<std::int32_t, 14> DesignRoomColours() {
   constexpr std::int32_t black = 0;
@@ -27,6 +20,7 @@ std::array<std::int32_t, 14> DesignRoomColours() {
 
 Model::Model(Host& platform) : host(platform), slova(LoadKeywordTables()) {
   win.NewName = ToCp1251("Человек");
+  MemoText = {ToCp1251("Ничего примечательного...")};
 }
 
 void Model::AppendProtocol(std::string line) { protokol.push_back(std::move(line)); }

@@ -16,15 +16,12 @@
 #include "dialogue/dialogue_state.h"
 #include "dialogue/keyword_tables.h"
 #include "life/clock.h"
+#include "life/data_lists.h"
 #include "profile/profile_record.h"
 
 namespace tav {
 
 class Host;
-
-// The ten situation lists of the data panel, in the order the combined theme file tags them.
-inline constexpr int kSituationCount = 10;
-std::string_view SituationName(int index);  // "Utesh" .. "Tvorch"
 
 // Values of the windows' controls. The windows themselves are the front-ends'; what the user
 // types or chooses in them lives here, named after the control. Texts are code page 1251.
@@ -81,7 +78,9 @@ struct Model {
   ThemeBases themes;
   std::vector<std::string> Reacword;
   std::vector<std::string> MemoSubj;
-  std::array<std::vector<std::string>, kSituationCount> situations;
+  SituationLists situations = LoadSituationLists();
+  DataLists dannye = LoadDataLists();
+  std::vector<std::string> MemoText;  // what her screen shows (TProga)
   BuiltinTables tables;
   KeywordTables slova;  // the never-shown window TSlova
 

@@ -25,6 +25,7 @@ const char* ModalCaption(ModalWindow window) {
     case ModalWindow::TRaznicaRepl: return "Ключевые слова";
     case ModalWindow::TChatFile: return "Файл чата";
     case ModalWindow::TAboutProg: return "О программе";
+    case ModalWindow::Tzapiska: return "Записка";
   }
   return "";
 }

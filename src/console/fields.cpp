@@ -333,7 +333,10 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
 std::vector<std::string> ListNames() {
   std::vector<std::string> names = {"Reacword", "Dialog", "protokol", "OdezhdaList", "GarderobType",
                                     "MemoSubj", "SlovaRepliki", "SlovaTmp", "SlovaOtveta",
-                                    "VariantOtveta", "notetext", "Themes", "EmoGirl", "Tvorch",
+                                    "VariantOtveta", "notetext", "MemoText", "Vozbuzhd", "Orgazm",
+                                    "ManNames", "WomanNames", "ManSurnames", "WomanSurnames",
+                                    "email1", "email2", "links", "yandex", "books", "DocumentWord",
+                                    "folders", "Themes", "EmoGirl", "Tvorch",
                                     "Sexud", "EmoYou", "Otnosh", "Materno", "MatReac", "IForms",
                                     "YouForms", "EmotionMarks"};
   for (int i = 0; i < kSituationCount; ++i) names.emplace_back(SituationName(i));
@@ -382,6 +385,8 @@ std::optional<std::vector<std::string>> ListLines(const Model& m, const std::str
   if (name == "SlovaOtveta") return m.dlg.SlovaOtveta;
   if (name == "VariantOtveta") return m.dlg.VariantOtveta;
   if (name == "notetext") return m.notetext;
+  if (name == "MemoText") return m.MemoText;
+  if (const auto* list = DataListByName(m.dannye, name)) return *list;
   for (int i = 0; i < kSituationCount; ++i) {
     if (name == SituationName(i)) return m.situations[static_cast<std::size_t>(i)];
   }

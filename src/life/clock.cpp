@@ -6,6 +6,7 @@
 #include "appearance/clothing.h"
 #include "life/autonomy.h"
 #include "life/care.h"
+#include "life/chat.h"
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
@@ -118,7 +119,7 @@ void Timer2minTimer(Model& m) { AutonomousHabits(m); }
 
 void Timer10secTimer(Model& m) { UnpackGroceries(m); }
 
-void ChatTimerTimer(Model& m) { ++m.hero.IdleTicks; }
+void ChatTimerTimer(Model& m) { ChatTick(m); }
 
 void TimerOtklTimer(Model& m) {
   m.SayEnabled = m.hero.homeAndAwake() || m.hero.inBath() || m.menu.SleepSay;

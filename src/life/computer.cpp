@@ -1,8 +1,17 @@
 // Her computer: switching it on and off, and what its screen shows.
 #include "life/computer.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/host.h"
 #include "app/model.h"
+#include "life/food.h"
+#include "profile/profile_flows.h"
+#include "text/calendar.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -34,10 +43,6 @@ void AdvanceScreenPhase(Model& m) {
   }
 }
 
-}  // namespace tav
-
-namespace tav {
-
 void ComputerMinuteStep(Model& m) {
   HeroineState& h = m.hero;
   if (h.place == Place::Computer && h.ComputerOn) {
@@ -51,7 +56,318 @@ void ComputerMinuteStep(Model& m) {
   }
 }
 
-// The programs she runs come with the contents of her computer.
-void newekranClick(Model&) {}
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A uniform entry of a list; an empty list gives an empty text and draws nothing.
+std::string Pick(Model& m, const std::vector<std::string>& list) {
+  if (list.empty()) return {};
+  return list[static_cast<std::size_t>(m.host.random(static_cast<int>(list.size())))];
+}
+
+template <std::size_t N>
+const char* Drawn(Model& m, const std::array<const char*, N>& texts) {
+  return texts[static_cast<std::size_t>(m.host.random(static_cast<int>(N)))];
+}
+
+// What a placeholder of a screen text stands for. A list's name stands for one of its entries,
+// drawn where the placeholder occurs.
+std::string Value(Model& m, std::string_view key) {
+  if (key == "her") return m.hero.HeroineName;
+  if (key == "user") return m.hero.UserName;
+  if (key == "date") return DateTimeText(m.host.now());
+  if (key == "weekday") return WeekdayName(m.host.now().weekday);
+  if (key == "score") return std::to_string(m.host.random(10000) + 1);
+  const std::vector<std::string>* list = DataListByName(m.dannye, key);
+  return list ? Pick(m, *list) : std::string();
+}
+
+// The screen texts are written in UTF-8 with placeholders in braces ("{her}", "{links}"); the
+// result is code page 1251, its draws taken left to right.
+std::string Fill(Model& m, std::string_view utf8) {
+  std::string text;
+  for (;;) {
+    const std::size_t open = utf8.find('{');
+    const std::size_t close = open == std::string_view::npos ? open : utf8.find('}', open);
+    if (close == std::string_view::npos) return text + ToCp1251(utf8);
+    text += ToCp1251(utf8.substr(0, open));
+    text += Value(m, utf8.substr(open + 1, close - open - 1));
+    utf8.remove_prefix(close + 1);
+  }
+}
+
+// Appends one line per line of the text: "a\n" is "a" and an empty line, "" one empty line.
+void Put(Model& m, Lines& out, std::string_view utf8) {
+  for (;;) {
+    const std::size_t end = utf8.find('\n');
+    out.push_back(Fill(m, utf8.substr(0, end)));
+    if (end == std::string_view::npos) return;
+    utf8.remove_prefix(end + 1);
+  }
+}
+
+// Diary entries 4..10; 0..3 depend on how she is.
+constexpr std::array<const char*, 7> kPlainDiaryEntries = {
+    "Сегодня я, как обычно, ",
+    "Я, {her}, обещаю себе: больше никогда не ",
+    "Сегодня я была свидетельницей одной интересной сценки. Это произошло, когда ",
+    "В последнее время я все чаще подозреваю, что {user} тайком просматривает мои документы. "
+    "Возможно, это и не так, но почему же тогда ",
+    "Меня не покидает ощущение тотальной слежки. Может быть, у меня мания преследования? Мне "
+    "кажется, что {user} следит за каждым моим шагом, читает мои документы, заглядывает через "
+    "плечо, когда я работаю на компьютере. Вот и сейчас... ",
+    "Мне пришла в голову странная мысль: почему меня зовут {her}? И что изменилось бы, если бы "
+    "меня звали как-то иначе?",
+    "Сегодня {weekday}. День недели, похожий на другие - и все же чем-то отличающийся от них... "
+    "чем?",
+};
+
+const char* DiaryEntry(const HeroineState& h, int draw) {
+  switch (draw) {
+    case 0:
+      return h.Nastr > 399 ? "Думаю, что жизнь, в общем-то, неплохая штука..."
+                           : "Настроение у меня плохое... почему - не знаю.";
+    case 1:
+      if (h.Otnosh >= 801) return "{user}- замечательный человек!";
+      if (h.Otnosh >= 200) {
+        return "В последнее время {user}, даже не замечая этого, подкидывает мне интересные "
+               "идеи...";
+      }
+      return "В последнее время {user} просто выводит меня из себя!";
+    case 2:
+      return h.Sexud > 399
+                 ? "Жизнь - довольно приятная вещь... если не замечать некоторых мелочей, конечно."
+                 : "Мне не хватает ласки...";
+    case 3:
+      return h.Tvorch > 600 ? "Мне очень хочется создать что-то новое, интересное..."
+                            : "В последнее время у меня не очень творческое настроение...";
+    default:
+      return kPlainDiaryEntries[static_cast<std::size_t>(draw - 4)];
+  }
+}
+
+void Diary(Model& m, Lines& out) {
+  Put(m, out, "Microsoft Word - Мой дневник\n\n{date}");
+  Put(m, out, DiaryEntry(m.hero, m.host.random(11)));
+}
+
+constexpr std::array<const char*, 5> kHeadings = {
+    "Всем привет!",
+    "Привет всем!",
+    ".::МОЯ ДОМАШНЯЯ СТРАНИЧКА::.",
+    "-= Домашняя страничка девушки по имени {her} =-",
+    ".::ПРОСТО ДОМАШНЯЯ СТРАНИЧКА!::.",
+};
+constexpr std::array<const char*, 3> kIntroductions = {
+    "Меня зовут {her}, и вы находитесь на моей домашней страничке.",
+    "Меня зовут {her}!",
+    "Я - {her}.",
+};
+constexpr std::array<const char*, 3> kFooters = {
+    "Эта страничка пока не доделана, но когда-нибудь вы увидите здесь много интересного!",
+    "Обо мне|Мой фотоальбом|Анекдоты|Ссылки|Гостевая книга",
+    "Начать осмотр домашней странички >>>",
+};
+
+void HomePage(Model& m, Lines& out) {
+  Put(m, out, "Моя домашняя страничка - Microsoft Internet Explorer");
+  Put(m, out, Drawn(m, kHeadings));
+  Put(m, out, Drawn(m, kIntroductions));
+  Put(m, out, Drawn(m, kFooters));
+}
+
+constexpr std::array<const char*, 8> kLettersFromWomen = {
+    "Здравствуй, {her}! Как дела?",
+    "Привет, {her}! Что у тебя нового?",
+    "Здравствуй, {her}. Извини, что долго не писала тебе...",
+    "{her}, привет! Как у тебя дела?!",
+    "{her}, привет! Я нашла один интересный сайт, хочу тебе посоветовать. Там много всего "
+    "интересного! Если хочешь, посмотри: {links}",
+    "{her}, привет! Как дела? В моей жизни в последнее время произошло столько событий, что "
+    "сразу не расскажешь, поэтому отложим на потом... расскажи лучше ты, как живешь.",
+    "{her}, привет! Надеюсь, у тебя все в порядке? Что-то ты мне давно не писала...",
+    "{her}, привет! Как дела? Как {user}? Напиши мне обо всем подробно.",
+};
+constexpr std::array<const char*, 9> kLettersFromMen = {
+    "Здравствуй, {her}! Как дела?",
+    "Привет, {her}! Как делишки?",
+    "Здравствуй, {her}. Извини, что долго не писал тебе...",
+    "Здравствуй, {her}. Что же ты меня совсем позабыла? Если мало времени, черкни хоть несколько "
+    "строчек.",
+    "{her}, что за глупые вопросы? Конечно, я тебя люблю!",
+    "Здравствуй, {her}! Очень рад, что ты мне ответила. Кстати, пришли мне, пожалуйста, "
+    "какую-нибудь свою фотографию. Очень хочется на тебя посмотреть.",
+    "{her}, привет! Вот тебе одна интересная ссылка: {links}; здесь есть на что посмотреть...",
+    "{her}! Как настроение? {user} тебе его не портит?",
+    "{her}, как дела? {user} еще ни о чем не догадывается?",
+};
+
+// Friends who write to her are women while she gets on with the user, men otherwise.
+void Inbox(Model& m, Lines& out) {
+  if (m.hero.Otnosh > 399) {
+    Put(m, out, "Входящие - Outlook Express\n\nОт: {WomanNames} {WomanSurnames}\n");
+    Put(m, out, Drawn(m, kLettersFromWomen));
+  } else {
+    Put(m, out, "Входящие - Outlook Express\n\nОт: {ManNames} {ManSurnames}\n");
+    Put(m, out, Drawn(m, kLettersFromMen));
+  }
+}
+
+constexpr std::array<const char*, 7> kSubjects = {
+    "Тема: Просто так", "Тема: Привет :)", "Тема: Как дела?",     "Тема: Re: а вот и я",
+    "Тема: ответ",      "Тема: Re: привет", "Тема: Re: просто так",
+};
+constexpr std::array<const char*, 5> kGreetings = {
+    "Здравствуй, {ManNames}!", "{ManNames}, здравствуй!", "Здравствуй, {WomanNames}!",
+    "Привет, {WomanNames}!",   "Привет!",
+};
+constexpr std::array<const char*, 10> kLetterBodies = {
+    "О такой книге, про которую ты пишешь, я не слышала... про что она?",
+    "Спасибо за ссылку. Я тоже хочу тебе посоветовать один сайт: {links}; посмотри, там много "
+    "всего интересного.",
+    "Ты еще находишь время для таких вещей? Завидую тебе...",
+    "Спрашиваешь, что я сейчас читаю? А вот что: {books}. Довольно интересная книга...",
+    "И ты еще спрашиваешь?.. Конечно, присылай!",
+    "Извини, я все еще не посмотрела... тебе ведь это не срочно, кажется?",
+    "Спасибо за информацию! Кстати, ты не знаешь, как поживает {ManSurnames}? Ты помнишь, что у "
+    "него скоро день рождения? Я уже отправила открытку!",
+    "Спасибо за информацию! Кстати, ты не знаешь, как поживает {WomanSurnames}? Ты помнишь, что у "
+    "нее скоро день рождения? Я уже отправила открытку!",
+    "Спасибо за помощь! Когда-нибудь я отплачу тебе тем же :)",
+    "Спасибо за помощь! Я тебе этого никогда не забуду :)))",
+};
+
+void Letter(Model& m, Lines& out) {
+  Put(m, out, "Outlook Express\nСоздать сообщение\nКому: {email1}@{email2}\nКопия:");
+  Put(m, out, Drawn(m, kSubjects));
+  Put(m, out, "");
+  Put(m, out, Drawn(m, kGreetings));
+  Put(m, out, Drawn(m, kLetterBodies));
+  Put(m, out, "\n{her}");
+}
+
+// The pages come from the data lists, so they are taken as they stand, without placeholders.
+void WebPage(Model& m, Lines& out) {
+  const std::vector<SitePage>& pages = m.dannye.sitePages;
+  SitePage page;
+  if (!pages.empty()) {
+    page = pages[static_cast<std::size_t>(m.host.random(static_cast<int>(pages.size())))];
+  }
+  out.push_back(page.title + ToCp1251(" - Microsoft Internet Explorer"));
+  out.push_back(page.address);
+  out.push_back(page.description);
+}
+
+constexpr std::array<const char*, 4> kPresentations = {
+    "Уход за ногтями",
+    "Косметика Green Mama",
+    "Формула красоты",
+    "Почувствуйте разницу",
+};
+
+void Presentation(Model& m, Lines& out) {
+  const std::string name = Drawn(m, kPresentations);
+  Put(m, out, "Microsoft PowerPoint -[" + name + ".ppt]\nПрезентация \"" + name + "\"");
+}
+
+void Search(Model& m, Lines& out) {
+  Put(m, out, "Яndex - Microsoft Internet Explorer\nРезультаты поиска по запросу: \"{yandex}\"");
+}
+
+void Book(Model& m, Lines& out) { Put(m, out, "Microsoft Word - {books}"); }
+
+void Document(Model& m, Lines& out) { Put(m, out, "Microsoft Word - {DocumentWord}"); }
+
+void Folder(Model& m, Lines& out) { Put(m, out, "Содержимое папки \"{folders}\""); }
+
+using Builder = void (*)(Model&, Lines&);
+
+struct ProgramKind {
+  const char* picture;
+  const char* otherPicture;  // shown instead when random(2) gives 1; nullptr: no such draw
+  Builder build;
+  ParameterChanges changes;
+  const char* suffix;  // of her protocol line, UTF-8; nullptr: no line
+};
+
+// The twenty kinds; a draw of random(40) picks one through kKindOfDraw, so the favourite
+// programs come up more often.
+const std::array<ProgramKind, 20> kKinds = {{
+    {"ekran1", nullptr,
+     [](Model& m, Lines& out) { Put(m, out, "Ничего примечательного. Просто Рабочий стол Windows."); },
+     {.Tvorch = -5}, " разглядывает Рабочий Стол Windows."},
+    {"ekran2", nullptr, Diary, {.Tvorch = 20}, " работает в Word."},
+    {"ekran3", nullptr,
+     [](Model& m, Lines& out) {
+       Put(m, out, "Тетрис\n{date}\nРезультат последней игры:  {her} набрала {score}!");
+     },
+     {.Bodrost = -5, .Nastr = 20, .Tvorch = 10}, " играет в Тетрис."},
+    {"ekran4", nullptr,
+     [](Model& m, Lines& out) {
+       Put(m, out,
+           "FAR manager\nНа экране список имен файлов, которые Вам ровным счетом ни о чем не "
+           "говорят...");
+     },
+     {}, " работает с FAR."},
+    {"ekran5", nullptr,
+     [](Model& m, Lines& out) {
+       Put(m, out, "СуперЧат - Microsoft Internet Explorer\n{date}\nПо экрану проносятся реплики...");
+     },
+     {.Bodrost = -5, .Nastr = 5, .Tvorch = 5}, " сидит в чате."},
+    {"ekran6", "ekran6a", HomePage, {.Bodrost = -10, .Nastr = 5, .Tvorch = 30},
+     " делает свою домашнюю страничку."},
+    {"ekran7", nullptr, Inbox, {}, " читает почту..."},
+    {"ekran8", nullptr,
+     [](Model& m, Lines& out) { Put(m, out, "Outlook Express\nСоздать сообщение\nКому:\nКопия:\nТема:"); },
+     {}, nullptr},
+    {"ekran9", nullptr, Letter, {}, " пишет письмо."},
+    {"ekran10", nullptr, WebPage, {.Nastr = 20, .Tvorch = 40}, " сидит в Интернете."},
+    // The PowerPoint and Access lines have always been written with a Latin "c".
+    {"ekran11", "ekran11a", Presentation, {}, " работает c PowerPoint."},
+    {"ekran12", nullptr, Search, {.Tvorch = 10}, " что-то ищет в Яндексе."},
+    {"ekran13", nullptr,
+     [](Model& m, Lines& out) { Put(m, out, "Microsoft Access\ndb1: база данных"); }, {},
+     " работает c Access."},
+    {"ekran14", nullptr, Book, {}, " читает документ Word."},
+    {"ekran15", nullptr, Document, {}, " читает документ Word."},
+    {"ekran16", nullptr, [](Model& m, Lines& out) { Put(m, out, "(Безимени) - Блокнот"); }, {},
+     nullptr},
+    {"ekran17", nullptr, Folder, {}, nullptr},
+    {"ekran18", nullptr, Folder, {}, nullptr},
+    {"ekran19", nullptr, [](Model& m, Lines& out) { Put(m, out, "Microsoft Excel - Книга 1"); },
+     {}, " работает с Excel."},
+    {"ekran20", nullptr, [](Model& m, Lines& out) { Put(m, out, "Microsoft Excel - Отчет"); }, {},
+     " работает с Excel."},
+}};
+
+constexpr std::array<std::uint8_t, 40> kKindOfDraw = {
+    0, 1,  2,  3,  4,  5,  6,  7,  8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+    1, 6,  8,  9,  9,  11, 11, 13, 13, 14, 11, 11, 9, 8,  8,  6,  6,  1,  1,  3,
+};
+
+}  // namespace
+
+void newekranClick(Model& m) {
+  RefreshUserName(m);
+  m.MemoText.clear();
+  const ProgramKind& kind = kKinds[kKindOfDraw[static_cast<std::size_t>(m.host.random(40))]];
+  const bool other = kind.otherPicture != nullptr && m.host.random(2) == 1;
+  m.hero.EkranPicture = other ? kind.otherPicture : kind.picture;
+  kind.build(m, m.MemoText);
+  ApplyChanges(m.hero, kind.changes);
+  if (kind.suffix != nullptr) m.AppendProtocol(m.HeroineLine(ToCp1251(kind.suffix)));
+}
+
+void mouseClick(Model& m) {
+  m.hero.ScreenSaver = false;
+  newekranClick(m);
+}
+
+void zastClick(Model& m) { m.hero.ScreenSaver = false; }
+
+void monitorClick(Model& m) { zastClick(m); }
+
+void ekranClick(Model& m) { m.host.showWindow("Что на экране:"); }
 
 }  // namespace tav

@@ -8,6 +8,7 @@
 #   $ COMMAND    a shell command run in the game folder after the program ended; it must succeed
 #   ---          the program ends (end of input) and starts again in the same folder
 #   ...          any number of output lines
+#   ""           an empty output line
 #   other lines  expected output, in order
 set -u
 console=$1
@@ -59,6 +60,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   case "$line" in
     ';'*|'') ;;
     '---') flush_session ;;
+    '""') expected+=("") ;;
     '< '*) setup+=("${line#< }") ;;
     '>') input+=("") ;;
     '> '*) input+=("${line#> }") ;;

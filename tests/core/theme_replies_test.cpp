@@ -103,6 +103,7 @@ TEST_F(ThemeReplies, SwitchingTheComputerOnWeighsLessAsATopic) {
   EXPECT_EQ(reply(), "about.good");   // 4 for her against 5 - 2 for the computer
   EXPECT_EQ(m.dlg.ThemeScore[21], 5);  // restored after the reply
   EXPECT_EQ(m.dlg.ThemeMemory[21], 4);
+  m.hero.ComputerOn = false;
   say("включи компьютер тебе");  // one address form (2) weighs less than the lowered topic (3)
   EXPECT_EQ(reply(), "subj21.good");
 }

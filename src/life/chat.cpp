@@ -1,0 +1,143 @@
+// Chat with other copies of the program through the shared file chat.txt.
+#include "life/chat.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "app/host.h"
+#include "app/model.h"
+#include "dialogue/say.h"
+#include "life/speech.h"
+#include "profile/profile_flows.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+namespace tav {
+namespace {
+
+// The chat always uses this file of the working folder, whatever name the chat-file window keeps.
+constexpr const char* kChatFile = "chat.txt";
+
+bool EndsWithLineEnd(std::string_view bytes) {
+  return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+}
+
+// Whether the file has not been modified during the last second.
+bool StillForASecond(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return false;
+  return std::time(nullptr) - st.st_mtime >= 1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Reads the newest line and, when another speaker wrote it, says it to her.
+bool ReadAndAnswer(Model& m) {
+  std::string error;
+  const auto newest = ReadChatLine(kChatFile, m.menu.OneLine, &error);
+  if (!newest) {
+    m.host.ioError(error);
+    return false;
+  }
+  std::string line = *newest;
+  auto p = line.find(": ");
+  const auto b = line.find(' ');
+  if (m.menu.WriteName && (p == std::string::npos || b < p)) {
+    // A line without a speaker's name is taken as the user's.
+    line = m.win.NewName + ": " + line;
+    p = line.find(": ");
+  }
+  if (m.menu.WriteName && line.substr(0, p) == m.hero.HeroineName) return true;
+  m.win.NewName = m.menu.WriteName ? line.substr(0, p) : ToCp1251("Собеседник");
+  RefreshUserName(m);
+  SetReplika(m, m.menu.WriteName ? line.substr(p + 2) : line);
+  SayClick(m);
+  m.hero.ChatReplyPending = true;
+  return true;
+}
+
+void WritePendingReply(Model& m) {
+  const std::string line =
+      m.menu.WriteName ? m.hero.HeroineName + ": " + m.dlg.LastReply : m.dlg.LastReply;
+  // A file another copy holds or that cannot be written is tried again at a later tick.
+  if (WriteChatLine(kChatFile, line, m.menu.OneLine)) m.hero.ChatReplyPending = false;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error) {
+  const auto bytes = ReadWholeFile(path, error);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines = SplitLines(*bytes);
+  const std::string_view text(bytes->data(), std::min(bytes->size(), bytes->find('\0')));
+  if (!lines.empty() && !EndsWithLineEnd(text) && !StillForASecond(path)) {
+    lines.pop_back();  // still being written
+  }
+  if (lines.empty()) return std::string();
+  return firstLine ? lines.front() : lines.back();
+}
+
+bool WriteChatLine(const std::string& path, const std::string& line, bool replace) {
+  if (replace) return WriteFileAtomic(path, line + "\r\n", nullptr);
+  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::string record = line + "\r\n";
+  struct stat st {};
+  char last = '\n';
+  if (fstat(fd, &st) == 0 && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 &&
+      last != '\n' && last != '\r') {
+    record = "\r\n" + record;  // a line typed without its line end stays whole
+  }
+  const bool ok = WriteAll(fd, record);
+  return close(fd) == 0 && ok;
+}
+
+void ChatTick(Model& m) {
+  const int r = m.host.random(6);
+  if (!m.menu.ChatRandom || r > 2) {
+    if (m.menu.chat && !m.hero.ChatReplyPending && !ReadAndAnswer(m)) return;
+    if (m.menu.chat && m.hero.ChatReplyPending) WritePendingReply(m);
+    if (!m.menu.chat) SpontaneousSpeech(m);
+  }
+  ++m.hero.IdleTicks;
+}
+
+void chatClick(Model& m) {
+  m.menu.chat = !m.menu.chat;
+  m.win.ChatTime = m.menu.chat ? "5" : "30";
+  m.timers.ChatTimer = m.menu.chat ? 5000 : 30000;
+}
+
+void OneLineClick(Model& m) { m.menu.OneLine = !m.menu.OneLine; }
+void ChatRandomClick(Model& m) { m.menu.ChatRandom = !m.menu.ChatRandom; }
+void WriteNameClick(Model& m) { m.menu.WriteName = !m.menu.WriteName; }
+
+void FajlChataClick(Model& m) { m.host.showModal(ModalWindow::TChatFile); }
+
+void ChatFileBrowseClick(Model& m) {
+  const std::string path = m.host.chooseFile(FileDialog{});
+  if (path.empty()) return;
+  const auto name = ToCp1251Exact(path);
+  if (!name || name->size() > 255) {
+    m.host.ioError("Имя файла «" + path +
+                   "» не может быть сохранено: оно длиннее 255 знаков или содержит знаки вне "
+                   "кодировки Windows-1251.");
+    return;
+  }
+  m.win.Imya = *name;
+}
+
+}  // namespace tav

@@ -1,0 +1,33 @@
+// Chat with other copies of the program through the shared file chat.txt.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tav {
+
+struct Model;
+
+// One tick of the chat timer: maybe read and answer the newest line, write a pending reply,
+// or (chat off) let her speak by herself; then the user has been idle one tick longer.
+void ChatTick(Model& m);
+
+// The newest complete line of the chat file (the first in one-line mode). A last line without a
+// line end is taken only once the file has been still for a second: another copy may be writing
+// it. nullopt, with *error set, when the file is missing or cannot be read.
+std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error);
+// Appends one line as a single write, starting a new line first when the file's last line has
+// no line end; in one-line mode the file is replaced by the line. False when it could not be
+// written.
+bool WriteChatLine(const std::string& path, const std::string& line, bool replace);
+
+void chatClick(Model& m);
+void OneLineClick(Model& m);
+void ChatRandomClick(Model& m);
+void WriteNameClick(Model& m);
+// "Файл чата...": the window with the chat file's name.
+void FajlChataClick(Model& m);
+// Its "Обзор..." button.
+void ChatFileBrowseClick(Model& m);
+
+}  // namespace tav

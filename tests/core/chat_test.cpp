@@ -1,0 +1,133 @@
+// Chat between copies: reading the newest line, answering under the right names, writing back.
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include <filesystem>
+
+#include "conversation.h"
+#include "game_folder.h"
+#include "life/chat.h"
+#include "text/text_file.h"
+
+namespace tav {
+namespace {
+
+using testing::GameFolder;
+
+class Chat : public testing::Conversation {
+ protected:
+  Chat() {
+    m.hero.HeroineName = ToCp1251("Оля");
+    m.menu.chat = true;
+    m.menu.ChatRandom = false;
+    m.menu.WriteName = true;
+    m.menu.ReacTeach = true;
+    m.Reacword = Cp({"ПРИВЕТ||Здравствуй!"});
+    nameEveryThemeList();
+  }
+  static std::vector<std::string> fileLines() {
+    std::vector<std::string> out;
+    for (const auto& line : SplitLines(GameFolder::read("chat.txt"))) out.push_back(ToUtf8(line));
+    return out;
+  }
+  static void writeFile(const std::string& utf8) { GameFolder::write("chat.txt", ToCp1251(utf8)); }
+  static void makeOld(const char* path) {
+    utimbuf times{time(nullptr) - 10, time(nullptr) - 10};
+    utime(path, &times);
+  }
+  GameFolder folder;
+};
+
+TEST_F(Chat, AnotherSpeakersLineIsAnsweredUnderHerName) {
+  writeFile("Маша: Привет\r\n");
+  ChatTick(m);
+  EXPECT_EQ(ToUtf8(m.win.NewName), "Маша");
+  EXPECT_EQ(ToUtf8(m.hero.UserName), "Маша");
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
+  EXPECT_FALSE(m.hero.ChatReplyPending);
+  EXPECT_EQ(log(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
+}
+
+TEST_F(Chat, HerOwnNewestLineIsNotAnswered) {
+  writeFile("Маша: Привет\r\nОля: Здравствуй!\r\n");
+  ChatTick(m);
+  EXPECT_EQ(fileLines().size(), 2u);
+  EXPECT_TRUE(m.Dialog.empty());
+}
+
+TEST_F(Chat, ANameWithABlankMakesTheLineNamelessAndTheUsersOwn) {
+  m.win.NewName = ToCp1251("Петя");
+  writeFile("Тавиола 1.0: привет\r\n");
+  ChatTick(m);
+  EXPECT_EQ(ToUtf8(m.Replika), "");
+  EXPECT_EQ(log().front(), "Петя: Тавиола 1.0: привет");
+  EXPECT_EQ(fileLines().back(), "Оля: Здравствуй!");
+}
+
+TEST_F(Chat, WithoutNamesSheAnswersEvenHerOwnLines) {
+  m.menu.WriteName = false;
+  writeFile("привет\r\n");
+  ChatTick(m);
+  EXPECT_EQ(ToUtf8(m.win.NewName), "Собеседник");
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"привет", "Здравствуй!"}));
+  ChatTick(m);
+  EXPECT_EQ(fileLines().size(), 3u);
+}
+
+TEST_F(Chat, InOneLineModeTheFileHoldsOnlyTheNewestLine) {
+  m.menu.OneLine = true;
+  writeFile("Маша: Привет\r\nstale\r\n");
+  ChatTick(m);
+  EXPECT_EQ(fileLines(), std::vector<std::string>{"Оля: Здравствуй!"});
+}
+
+TEST_F(Chat, AnEmptyFileStartsAConversation) {
+  m.win.NewName = ToCp1251("Петя");
+  writeFile("");
+  ChatTick(m);
+  EXPECT_EQ(fileLines(), std::vector<std::string>{"Оля: empty.good"});
+}
+
+TEST_F(Chat, AMissingFileIsReportedAndTheTickStopsThere) {
+  m.hero.IdleTicks = 4;
+  ChatTick(m);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_NE(host.errors[0].find("chat.txt"), std::string::npos);
+  EXPECT_EQ(m.hero.IdleTicks, 4);
+  EXPECT_FALSE(GameFolder::exists("chat.txt"));
+}
+
+// A line still being written by another copy has no line end yet; it is read once the file has
+// been still for a second. Writing after such a line starts a new line first.
+TEST_F(Chat, AnUnfinishedLastLineWaitsUntilTheFileIsStill) {
+  writeFile("Оля: раньше\r\nМаша: Привет");
+  ChatTick(m);
+  EXPECT_TRUE(m.Dialog.empty());
+  makeOld("chat.txt");
+  ChatTick(m);
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"Оля: раньше", "Маша: Привет", "Оля: Здравствуй!"}));
+  EXPECT_EQ(GameFolder::read("chat.txt").substr(GameFolder::read("chat.txt").size() - 2), "\r\n");
+}
+
+TEST_F(Chat, AReplyThatCannotBeWrittenStaysPending) {
+  writeFile("Маша: Привет\r\n");
+  ChatTick(m);
+  m.hero.ChatReplyPending = true;
+  std::filesystem::remove("chat.txt");
+  std::filesystem::create_directory("chat.txt");
+  ChatTick(m);
+  EXPECT_TRUE(m.hero.ChatReplyPending);
+}
+
+TEST_F(Chat, SwitchingChatSetsTheChatInterval) {
+  m.menu.chat = false;
+  chatClick(m);
+  EXPECT_EQ(m.win.ChatTime, "5");
+  EXPECT_EQ(m.timers.ChatTimer, 5000);
+  chatClick(m);
+  EXPECT_EQ(m.win.ChatTime, "30");
+  EXPECT_EQ(m.timers.ChatTimer, 30000);
+}
+
+}  // namespace
+}  // namespace tav
