@@ -202,6 +202,8 @@ std::vector<Field> MakeFields() {
                [](Model&, const std::string&) { return false; }});
   f.push_back(IntField("PivoPicture", [](Model& m) -> std::int32_t& { return m.hero.PivoPicture; }));
   f.push_back(IntField("GamburPicture", [](Model& m) -> std::int32_t& { return m.hero.GamburPicture; }));
+  f.push_back(TextField("EkranPicture", [](Model& m) -> std::string& { return m.hero.EkranPicture; }));
+  f.push_back(BoolField("PhraseListsShown", [](Model& m) -> bool& { return m.dannye.phraseListsShown; }));
   f.push_back(IntField("ScreenSaverPicture",
                        [](Model& m) -> std::int32_t& { return m.hero.ScreenSaverPicture; }));
   auto interval = [&](const char* name, int TimerIntervals::*member) {

@@ -12,29 +12,35 @@ namespace {
 
 struct Thing {
   std::string_view picture;
-  const char* takenLine;  // UTF-8 suffix after her name
+  const char* takenLine;  // UTF-8
 };
 
 constexpr std::array<Thing, kThingKindCount> kThings = {{
-    {"kniga1", " достала из коробки книгу."},
-    {"kniga2", " достала из коробки толстую книгу."},
-    {"zhurnal", " достала из коробки журнал."},
-    {"albom", " достала из коробки фотоальбом."},
-    {"kraski", " достала из коробки краски."},
-    {"karandashi", " достала из коробки цветные карандаши."},
-    {"plejer", " достала из коробки плеер."},
-    {"igrushka", " достала из коробки мягкую игрушку."},
-    {"vyshivka", " достала из коробки вышивку."},
-    {"bumaga", " достала из коробки бумагу."},
+    {"kniga1", "Из коробки достали книгу и открыли ее."},
+    {"kniga2", "Из коробки достали книгу."},
+    {"kniga3", "Из коробки достали стопку книг."},
+    {"kniga4", "Из коробки достали стопку книг и одну из них открыли."},
+    {"kartoteka", "Из коробки достали картотеку."},
+    {"nozhnizy", "Из коробки достали ножницы."},
+    {"nozh", "Из коробки достали нож."},
+    {"pencil", "Из коробки достали карандаш."},
+    {"gazeta", "Из коробки достали газету."},
+    {"bumaga", "Из коробки достали открытки."},
 }};
 
-// Whatever is on the table goes back, a new thing comes out: one draw, one line.
+// The box opens and a thing comes out onto the table, in place of one already there.
 void TakeThing(Model& m) {
   HeroineState& h = m.hero;
   h.BoxOpen = true;
   h.ThingKind = m.host.random(kThingKindCount);
   h.ThingOnTable = true;
-  m.AppendProtocol(m.HeroineLine(ToCp1251(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine)));
+  m.AppendProtocol(ToCp1251(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine));
+}
+
+// The thing goes back into the box, which is left open.
+void PutThingBack(Model& m) {
+  m.hero.ThingOnTable = false;
+  m.hero.BoxOpen = true;
 }
 
 }  // namespace
@@ -52,10 +58,13 @@ void boxopenDblClick(Model& m) { TakeThing(m); }
 
 void boxcloseDblClick(Model& m) { TakeThing(m); }
 
-void thingClick(Model& m) { m.hero.ThingOnTable = false; }
+void thingClick(Model& m) { PutThingBack(m); }
 
-void thingDblClick(Model& m) { TakeThing(m); }
+void thingDblClick(Model& m) { PutThingBack(m); }
 
-void datthingClick(Model& m) { TakeThing(m); }
+void datthingClick(Model& m) {
+  boxcloseClick(m);
+  boxopenDblClick(m);
+}
 
 }  // namespace tav

@@ -44,7 +44,6 @@ TEST(BoxTake, EveryTakeOpensTheBoxAndPutsOneDrawnThingOnTheTable) {
     Handler take;
   } takes[] = {{"double click on the closed box", boxcloseDblClick},
                {"double click on the open box", boxopenDblClick},
-               {"double click on the thing", thingDblClick},
                {"the menu", datthingClick}};
   for (const auto& t : takes) {
     for (bool thingAlready : {false, true}) {
@@ -61,7 +60,7 @@ TEST(BoxTake, EveryTakeOpensTheBoxAndPutsOneDrawnThingOnTheTable) {
       EXPECT_EQ(fresh.hero.ThingKind, 7);
       EXPECT_EQ(h.drawRanges, std::vector<int>{kThingKindCount});
       ASSERT_EQ(fresh.protokol.size(), 1u);
-      EXPECT_EQ(ToUtf8(fresh.protokol.front()).rfind("Маша ", 0), 0u);
+      EXPECT_EQ(ToUtf8(fresh.protokol.front()), "Из коробки достали карандаш.");
     }
   }
 }
@@ -70,7 +69,8 @@ TEST_F(BoxTest, ADoubleClickOnTheClosedBoxSaysWhatCameOut) {
   host.draws = {3};
   boxcloseDblClick(m);
   ASSERT_EQ(m.protokol.size(), 1u);
-  EXPECT_EQ(ToUtf8(m.protokol.front()), "Маша достала из коробки фотоальбом.");
+  EXPECT_EQ(ToUtf8(m.protokol.front()), "Из коробки достали стопку книг и одну из них открыли.");
+  EXPECT_EQ(ThingPicture(m.hero.ThingKind), "kniga4");
 }
 
 TEST_F(BoxTest, DifferentThingsSayDifferentLines) {
@@ -83,13 +83,16 @@ TEST_F(BoxTest, DifferentThingsSayDifferentLines) {
   EXPECT_EQ(lines.size(), static_cast<std::size_t>(kThingKindCount));
 }
 
-TEST_F(BoxTest, AClickOnTheThingPutsItAwayAndLeavesTheBoxOpen) {
-  m.hero.BoxOpen = true;
-  m.hero.ThingOnTable = true;
-  thingClick(m);
-  EXPECT_FALSE(m.hero.ThingOnTable);
-  EXPECT_TRUE(m.hero.BoxOpen);
+TEST_F(BoxTest, AClickOnTheThingPutsItBackAndLeavesTheBoxOpen) {
+  for (Handler click : {thingClick, thingDblClick}) {
+    m.hero.BoxOpen = false;
+    m.hero.ThingOnTable = true;
+    click(m);
+    EXPECT_FALSE(m.hero.ThingOnTable);
+    EXPECT_TRUE(m.hero.BoxOpen);
+  }
   EXPECT_TRUE(m.protokol.empty());
+  EXPECT_TRUE(host.drawRanges.empty());
 }
 
 TEST(BoxPictures, TenDistinctPicturesFromTheFirstBookToThePaperAndNoneOutside) {
