@@ -1,6 +1,8 @@
 // The one seam between the core and its platform: chance, time, pictures, dialogs and messages.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ class Host {
 
   // The chosen path, or empty when the user cancelled.
   virtual std::string chooseFile(const FileDialog& dialog) = 0;
+  // The colour dialog, opened on `initial` (0x00BBGGRR); nullopt when the user cancelled.
+  virtual std::optional<std::int32_t> chooseColour(std::int32_t initial) = 0;
   virtual ModalClose showModal(ModalWindow window) = 0;
   // A non-modal window of the program is shown (by its caption).
   virtual void showWindow(const std::string& caption) = 0;

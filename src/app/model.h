@@ -10,6 +10,8 @@
 #include "app/menu_switches.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
+#include "appearance/decoration.h"
+#include "appearance/face.h"
 #include "appearance/wardrobe.h"
 #include "bases/theme_bases.h"
 #include "dialogue/dialog_log.h"
@@ -30,9 +32,7 @@ struct WindowValues {
   std::string NewName;
   // Tnewface
   std::string Newname;
-  int FaceNumber = 1;  // 1..36, 36 the custom face
-  std::string Face36Awake;
-  std::string Face36Asleep;
+  int FaceNumber = 1;  // the checked face 1..36, 36 the custom face
   // TGarderob: the chosen variant of each of the nine groups, 1-based.
   std::array<int, 9> GarderobSelection{1, 1, 1, 1, 1, 1, 1, 1, 1};
   // TSkorostForm
@@ -92,6 +92,8 @@ struct Model {
   std::string SpisokOdezhdy;
   std::string LastOdezhda;
   std::array<std::int32_t, 14> roomColours = DesignRoomColours();
+  FaceState face;
+  DecorationState decor;
 
   // Protocol lines: AppendProtocol(text) as it stands, HeroineLine(suffix) for lines about her.
   void AppendProtocol(std::string line);

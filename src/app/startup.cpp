@@ -92,11 +92,7 @@ void ApplyMainProfile(Model& m) {
   m.hero.HeroineName = r.heroineName.substr(0, 30);
   m.win.NewName = r.userName;
   RefreshUserName(m);
-  if (FileExists(ToUtf8(r.faceAwakeFile)) && FileExists(ToUtf8(r.faceAsleepFile))) {
-    m.win.Face36Awake = r.faceAwakeFile;
-    m.win.Face36Asleep = r.faceAsleepFile;
-  }
-  m.win.FaceNumber = (r.face >= 1 && r.face <= 35) ? r.face : 36;
+  ApplyStoredFace(m);
   m.hero.setParams(r.params);
   GarderPrimenClick(m);
   std::array<int, kVariantGroups> stored{};
@@ -112,7 +108,7 @@ void ApplyMainProfile(Model& m) {
   if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
   randodezhdaClick(m);
   randbelieClick(m);
-  m.roomColours = r.colours;
+  ApplyStoredColours(m);
   ApplyStoredDecoration(m, true);
   ApplyProfileFlags(m);
   SetCaption(m);

@@ -1,15 +1,74 @@
-// The room's decoration choices kept in the personality record.
+// The room's colours and decoration: the colour settings, the decoration dialog's choices, the
+// pictures the room shows, the armchair and nightstand, and the check items.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "appearance/wardrobe.h"
 
 namespace tav {
 
 struct Model;
 
-// Whether a decoration choice names a custom picture file.
+inline constexpr int kColourSettings = 14;
+
+// The choices of the decoration dialog (radio buttons and loaded file pictures).
+struct DecorationChoices {
+  int table = 1;      // 1..10
+  int wallpaper = 1;  // 1, 3, 4 built-in; 2 from a file
+  int bed = 1;        // 1..3
+  int floor = 1;      // 1..8
+  int curtain = 0;    // 1 blue, 2 white, 0 neither (applied as white)
+  int wall = 2;       // 1 empty, 2 built-in picture, 3 from a file
+  int shelf = 2;      // 1 empty, 2 books, 3 from a file
+  std::string wallpaperFile, wallFile, shelfFile;  // code page 1251 paths loaded into the dialog
+};
+
+// What the room shows.
+struct RoomDecoration {
+  Picture table{"stol1", {}};
+  Picture wallpaper{"oboi1", {}};
+  int bed = 1;  // krovat and its bedding: bed1 with podush1.., bed2 with podush1a.., bed3 with ..b
+  Picture floor{"pol1", {}};
+  Picture mat{"kovrik1", {}};
+  Picture curtain{"shtora1", {}};
+  Picture wall{"stena2", {}};
+  Picture shelf{"polka2", {}};
+  Picture armchair{"empty", {}};
+  Picture nightstand{"empty", {}};
+};
+
+struct DecorationState {
+  DecorationChoices dialog;
+  RoomDecoration room;
+  std::int32_t lastChosenColour = 0;  // the colour dialog opens on the colour chosen last
+};
+
+// Whether a wallpaper number names the file rather than a built-in wallpaper.
 bool CustomWallpaper(int wallpaper);
 
-// Applies the decoration stored in the record. At start-up a custom wallpaper whose file is gone
-// switches the record's show-wallpaper flag off.
+// The 14 colour buttons, rows 1..14 of the colours window: choose a colour and paint at once.
+void ColourButtonClick(Model& m, int setting);  // setting 0..13 in the order the profile stores
+void colorwallClick(Model& m);                  // shows the colours window
+// The decoration dialog: "Оформление..." shows it; "Применить"/"OK" apply; the close box does not.
+void N24Click(Model& m);
+void Button1Click(Model& m);
+void OboiButtonClick(Model& m);
+void stenaButtonClick(Model& m);
+void PolkaButtonClick(Model& m);
+void showoboiClick(Model& m);
+void bathshtoraClick(Model& m);
+void CloseDoorClick(Model& m);
+void kresloButtonClick(Model& m);
+void UbratkresloClick(Model& m);
+void predmetButtonClick(Model& m);
+void UbratPredmetClick(Model& m);
+
+// Start-up and loading. At start-up a custom wallpaper whose file is gone switches the record's
+// show-wallpaper flag off; when opening a profile the first wallpaper is shown instead.
+void ApplyStoredColours(Model& m);
 void ApplyStoredDecoration(Model& m, bool atStartUp);
 
 }  // namespace tav

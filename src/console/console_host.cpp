@@ -82,6 +82,18 @@ std::string ConsoleHost::chooseFile(const FileDialog&) {
   return path;
 }
 
+// The colour comes as "#RRGGBB" in the command's arguments; nothing means cancelled.
+std::optional<std::int32_t> ConsoleHost::chooseColour(std::int32_t) {
+  const std::string text = std::exchange(arguments_, {});
+  unsigned r = 0, g = 0, b = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &tail) != 3 || text.size() != 7) {
+    if (!text.empty()) messages_.push_back("! not a colour: " + text);
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
+}
+
 ModalClose ConsoleHost::showModal(ModalWindow window) {
   messages_.push_back(std::string("# ") + ModalCaption(window));
   ModalClose close = ModalClose::Ok;

@@ -1,6 +1,7 @@
 // The window program's answers to the core.
 #include "ui/qt_host.h"
 
+#include <QColorDialog>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QImageReader>
@@ -46,6 +47,13 @@ std::string QtHost::chooseFile(const FileDialog& dialog) {
   }
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
   return chooser.selectedFiles().first().toStdString();
+}
+
+std::optional<std::int32_t> QtHost::chooseColour(std::int32_t initial) {
+  const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+  const QColor chosen = QColorDialog::getColor(start, window_);
+  if (!chosen.isValid()) return std::nullopt;
+  return static_cast<std::int32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
 }
 
 ModalClose QtHost::showModal(ModalWindow window) {

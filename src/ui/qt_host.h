@@ -22,6 +22,7 @@ class QtHost : public Host {
   LocalTime now() override;
   bool isPicture(const std::string& path) override;
   std::string chooseFile(const FileDialog& dialog) override;
+  std::optional<std::int32_t> chooseColour(std::int32_t initial) override;
   ModalClose showModal(ModalWindow window) override;
   void showWindow(const std::string& caption) override;
   void ioError(const std::string& message) override;

@@ -24,6 +24,8 @@ class FakeHost : public Host {
   std::vector<FileDialog> fileDialogs;  // every file dialog shown
   // Paths that read as pictures.
   std::vector<std::string> pictures;
+  std::deque<std::int32_t> colourAnswers;  // an empty queue cancels the colour dialog
+  std::vector<std::int32_t> colourDialogs;  // the colour each dialog opened on
   // What a modal window does to the model before it closes.
   std::function<ModalClose(ModalWindow)> onModal;
 
@@ -48,6 +50,13 @@ class FakeHost : public Host {
     std::string answer = fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
+  }
+  std::optional<std::int32_t> chooseColour(std::int32_t initial) override {
+    colourDialogs.push_back(initial);
+    if (colourAnswers.empty()) return std::nullopt;
+    const std::int32_t c = colourAnswers.front();
+    colourAnswers.pop_front();
+    return c;
   }
   ModalClose showModal(ModalWindow window) override {
     modals.push_back(window);
