@@ -63,20 +63,6 @@ void DrawOutfit(Model& m) {
   m.SpisokOdezhdy = m.OdezhdaList[static_cast<std::size_t>(i)];
 }
 
-void ApplyProfileFlags(Model& m) {
-  const ProfileRecord& r = m.profile;
-  m.menu.vestiprotokol = r.vestiprotokol;
-  m.menu.bathshtora = r.bathshtora;
-  m.menu.zagrsamost = r.zagrsamost;
-  m.menu.showoboi = r.showoboi;
-  m.menu.Teach = r.Teach;
-  m.menu.ReacTeach = r.ReacTeach;
-  m.menu.MustSave = r.MustSave;
-  m.menu.OdnaOdezhda = r.OdnaOdezhda;
-  m.menu.N21Enabled = r.ReacTeach;
-  m.menu.N22Enabled = r.ReacTeach;
-}
-
 void ResetDecorationOfRecord(ProfileRecord& r) {
   r.wallpaperFile.clear();
   r.wallPictureFile.clear();
@@ -95,9 +81,7 @@ void ApplyMainProfile(Model& m) {
   ApplyStoredFace(m);
   m.hero.setParams(r.params);
   GarderPrimenClick(m);
-  std::array<int, kVariantGroups> stored{};
-  for (int g = 0; g < kVariantGroups; ++g) stored[static_cast<std::size_t>(g)] = r.wardrobe[static_cast<std::size_t>(g)];
-  ApplyStoredVariants(m, stored);
+  ApplyStoredVariants(m, m.profile.wardrobe);
   if (LoadListIfPresent(m, "main.clo", m.OdezhdaList)) {
     DrawOutfit(m);
   } else {
@@ -110,7 +94,7 @@ void ApplyMainProfile(Model& m) {
   randbelieClick(m);
   ApplyStoredColours(m);
   ApplyStoredDecoration(m, true);
-  ApplyProfileFlags(m);
+  ApplyRecordFlags(m);
   SetCaption(m);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "appearance/wardrobe.h"
@@ -49,15 +50,35 @@ struct DecorationState {
 // Whether a wallpaper number names the file rather than a built-in wallpaper.
 bool CustomWallpaper(int wallpaper);
 
+// A chosen picture file (UTF-8) as the profile keeps it: code page 1251, at most 255 bytes.
+// nullopt, with a message to the user, when it cannot be kept or does not read as a picture.
+std::optional<std::string> AcceptPictureFile(Model& m, const std::string& path);
+
 // The 14 colour buttons, rows 1..14 of the colours window: choose a colour and paint at once.
 void ColourButtonClick(Model& m, int setting);  // setting 0..13 in the order the profile stores
 void colorwallClick(Model& m);                  // shows the colours window
+// The buttons by name, in the window's row order (which is not the profile's order).
+void colorroomClick(Model& m);
+void colorpolClick(Model& m);
+void colorshkafClick(Model& m);
+void colortumbaClick(Model& m);
+void colortorezClick(Model& m);
+void colorbathClick(Model& m);
+void colorkafelClick(Model& m);
+void colorbathdecorClick(Model& m);
+void colordoorClick(Model& m);
+void conturshkafClick(Model& m);
+void conturtumbaClick(Model& m);
+void conturbathClick(Model& m);
+void conturbathdecorClick(Model& m);
+void conturdoorClick(Model& m);
 // The decoration dialog: "Оформление..." shows it; "Применить"/"OK" apply; the close box does not.
 void N24Click(Model& m);
 void Button1Click(Model& m);
 void OboiButtonClick(Model& m);
 void stenaButtonClick(Model& m);
 void PolkaButtonClick(Model& m);
+// The room shows the wallpaper exactly while "Показывать обои" (m.menu.showoboi) is checked.
 void showoboiClick(Model& m);
 void bathshtoraClick(Model& m);
 void CloseDoorClick(Model& m);

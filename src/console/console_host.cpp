@@ -17,7 +17,7 @@ namespace {
 const char* ModalCaption(ModalWindow window) {
   switch (window) {
     case ModalWindow::TChangeYourName: return "Введите свое имя";
-    case ModalWindow::Tnewface: return "Tnewface";
+    case ModalWindow::Tnewface: return "Новая героиня";
     case ModalWindow::TGarderob: return "Гардероб";
     case ModalWindow::TOboiForm: return "Оформление";
     case ModalWindow::TColors: return "Цвета комнаты";

@@ -301,8 +301,34 @@ bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, cons
       break;
     case ModalWindow::Tnewface:
       if (key == "Newname") return set("Newname");
-      if (key == "face") return set("FaceNumber");
+      if (key == "face") {
+        const auto n = ParseDecimal(value);
+        if (!n || *n < 1 || *n > kCustomFace) return false;
+        faceClick(m, *n);
+        return true;
+      }
       break;
+    case ModalWindow::TOboiForm: {
+      // A radio button by its name: "stolvar3", "oboivar2", "bedvar1", "polvar8", "kovrikvar1",
+      // "stenavar3", "polkavar2".
+      const struct {
+        const char* stem;
+        int DecorationChoices::*member;
+        int count;
+      } groups[] = {{"stolvar", &DecorationChoices::table, 10},  {"oboivar", &DecorationChoices::wallpaper, 4},
+                    {"bedvar", &DecorationChoices::bed, 3},      {"polvar", &DecorationChoices::floor, 8},
+                    {"kovrikvar", &DecorationChoices::curtain, 2}, {"stenavar", &DecorationChoices::wall, 3},
+                    {"polkavar", &DecorationChoices::shelf, 3}};
+      for (const auto& [stem, member, count] : groups) {
+        const std::string prefix = stem;
+        if (key.rfind(prefix, 0) != 0) continue;
+        const auto n = ParseDecimal(key.substr(prefix.size()));
+        if (!n || *n < 1 || *n > count || (!value.empty() && value != "1")) return false;
+        m.decor.dialog.*member = *n;
+        return true;
+      }
+      break;
+    }
     case ModalWindow::TSkorostForm:
       if (key == "Skorost") return set("Skorost");
       if (key == "ChatTime") return set("ChatTime");

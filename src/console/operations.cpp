@@ -7,6 +7,10 @@
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
 #include "bases/combined_theme.h"
+#include "appearance/decoration.h"
+#include "appearance/face.h"
+#include "appearance/outfits.h"
+#include "bases/dialog_files.h"
 #include "bases/theme_bases.h"
 #include "dialogue/say.h"
 #include "dialogue/teaching.h"
@@ -39,6 +43,38 @@ std::vector<Operation> MakeOperations() {
                                                                         : NewGameSender::novaja);
        }},
       Op("sohrClick", [](Model& m) { sohrClick(m); }),
+      Op("saveasClick", saveasClick, "PATH"),
+      Op("loadgameClick", loadgameClick, "PATH"),
+      Op("N21Click", N21Click, "PATH"),
+      Op("N22Click", N22Click, "PATH"),
+      Op("SaveRazgovorClick", SaveRazgovorClick, "PATH"),
+      Op("PokazatReacwordClick", PokazatReacwordClick),
+      Op("MustSaveClick", MustSaveClick),
+      Op("DialogIzFailaClick", DialogIzFailaClick, "PATH"),
+      Op("OdnaOdezhdaClick", OdnaOdezhdaClick),
+      Op("NewKomplektOdezhdyClick", NewKomplektOdezhdyClick),
+      Op("NeNadevatClick", NeNadevatClick),
+      Op("ClearKomplektOdezhdyClick", ClearKomplektOdezhdyClick),
+      Op("Tnewface.ButtonFaceClick", ButtonFaceClick, "PATH"),
+      Op("Tnewface.newfaceOKClick", newfaceOKClick),
+      Op("colorwallClick", colorwallClick),
+      Op("N24Click", N24Click, "stolvarN=1 oboivarN=1 bedvarN=1 polvarN=1 kovrikvarN=1 stenavarN=1 polkavarN=1"),
+      Op("TOboiForm.Button1Click", Button1Click),
+      Op("TOboiForm.OKButtonClick", Button1Click),
+      Op("TOboiForm.OboiButtonClick", OboiButtonClick, "PATH"),
+      Op("TOboiForm.stenaButtonClick", stenaButtonClick, "PATH"),
+      Op("TOboiForm.PolkaButtonClick", PolkaButtonClick, "PATH"),
+      Op("showoboiClick", showoboiClick),
+      Op("bathshtoraClick", bathshtoraClick),
+      Op("CloseDoorClick", CloseDoorClick),
+      Op("kresloButtonClick", kresloButtonClick, "PATH"),
+      Op("N25Click", kresloButtonClick, "PATH"),
+      Op("UbratkresloClick", UbratkresloClick),
+      Op("N28Click", UbratkresloClick),
+      Op("predmetButtonClick", predmetButtonClick, "PATH"),
+      Op("N26Click", predmetButtonClick, "PATH"),
+      Op("UbratPredmetClick", UbratPredmetClick),
+      Op("N29Click", UbratPredmetClick),
       Op("redakYourNameClick", redakYourNameClick, "NewName=TEXT"),
       Op("QuitClick", QuitClick),
       Op("FormClose", FormClose),
@@ -192,6 +228,19 @@ std::vector<Operation> MakeOperations() {
       Op("PoluNewReplClick", PoluNewReplClick),
       Op("NastroiRaznicaReplClick", NastroiRaznicaReplClick, "KolvoAll=N Kolvo=N"),
   };
+  for (int face = 1; face <= kCustomFace; ++face) {
+    ops.push_back({"Tnewface.face" + std::to_string(face) + "Click", {},
+                   [face](Model& m, const std::string&) { faceClick(m, face); }});
+  }
+  const char* colourHandlers[kColourSettings] = {
+      "colorroomClick",   "colorpolClick",     "colorshkafClick",  "colortumbaClick",
+      "colortorezClick",  "colorbathClick",    "colorkafelClick",  "colorbathdecorClick",
+      "conturshkafClick", "conturtumbaClick",  "conturbathClick",  "colordoorClick",
+      "conturdoorClick",  "conturbathdecorClick"};
+  for (int setting = 0; setting < kColourSettings; ++setting) {
+    ops.push_back({std::string("TColors.") + colourHandlers[setting], "#RRGGBB",
+                   [setting](Model& m, const std::string&) { ColourButtonClick(m, setting); }});
+  }
   for (int slot = 0; slot < kEditorPictures; ++slot) {
     ops.push_back({"TGarderob." + EditorPictureName(slot) + "DblClick", "PATH",
                    [slot](Model& m, const std::string&) { PictureDblClick(m, slot); }});

@@ -4,6 +4,8 @@
 #include "app/host.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
+#include "appearance/decoration.h"
+#include "appearance/face.h"
 #include "appearance/wardrobe.h"
 #include "bases/combined_theme.h"
 #include "dialogue/say.h"
@@ -143,5 +145,90 @@ bool sohrClick(Model& m) {
 }
 
 void redakYourNameClick(Model& m) { m.host.showModal(ModalWindow::TChangeYourName); }
+
+std::string CompanionName(const std::string& profilePath, const std::string& extension) {
+  const auto slash = profilePath.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const auto t10 = profilePath.find(".t10", nameStart);
+  std::string base = profilePath;
+  if (t10 != std::string::npos) base.erase(t10, 4);
+  return base + extension;
+}
+
+namespace {
+
+FileDialog ProfileDialog(bool save) {
+  FileDialog d;
+  d.save = save;
+  d.filters = {{"Профили Тавиолы 1.0 (*.t10)", "*.t10"}};
+  if (save) d.defaultExtension = "t10";
+  return d;
+}
+
+// A companion list read whole; false when the file is missing or unreadable (reported).
+bool ReadCompanion(Model& m, const std::string& path, std::vector<std::string>& list) {
+  if (!FileExists(path)) return false;
+  std::string error;
+  if (ReadLines(path, list, &error)) return true;
+  m.host.ioError(error);
+  return false;
+}
+
+}  // namespace
+
+void ApplyRecordFlags(Model& m) {
+  const ProfileRecord& r = m.profile;
+  m.menu.vestiprotokol = r.vestiprotokol;
+  m.menu.bathshtora = r.bathshtora;
+  m.menu.zagrsamost = r.zagrsamost;
+  m.menu.showoboi = r.showoboi;
+  m.menu.Teach = r.Teach;
+  m.menu.ReacTeach = r.ReacTeach;
+  m.menu.MustSave = r.MustSave;
+  m.menu.OdnaOdezhda = r.OdnaOdezhda;
+  m.menu.N21Enabled = m.menu.N22Enabled = r.ReacTeach;
+}
+
+void saveasClick(Model& m) {
+  const std::string path = m.host.chooseFile(ProfileDialog(true));
+  if (path.empty()) return;
+  RefreshProfileRecord(m, false);
+  if (!Write(m, path, EncodeProfile(m.profile))) return;
+  if (!WriteList(m, CompanionName(path, ".clo"), m.OdezhdaList)) return;
+  if (!WriteList(m, CompanionName(path, ".clh"), m.GarderobType)) return;
+  if (m.menu.ReacTeach) {
+    MakeSubjClick(m);
+    WriteList(m, CompanionName(path, ".sbj"), m.MemoSubj);
+  }
+}
+
+void loadgameClick(Model& m) {
+  const std::string path = m.host.chooseFile(ProfileDialog(false));
+  if (path.empty()) return;
+  std::string error;
+  const auto bytes = ReadWholeFile(path, &error);
+  if (!bytes) return m.host.ioError(error);
+  auto record = DecodeProfile(*bytes);
+  if (!record) {
+    return m.host.ioError("Файл «" + path + "» не является файлом внешности: он короче записи.");
+  }
+  m.profile = std::move(*record);
+  if (!ReadCompanion(m, CompanionName(path, ".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
+  if (!ReadCompanion(m, CompanionName(path, ".clh"), m.GarderobType)) SbrosClick(m);
+  ButtonGardHeightClick(m);
+  if (m.menu.ReacTeach && ReadCompanion(m, CompanionName(path, ".sbj"), m.MemoSubj)) FromSubjClick(m);
+  m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
+  m.win.NewName = m.profile.userName;
+  RefreshUserName(m);
+  ApplyStoredFace(m);
+  m.hero.setParams(m.profile.params);
+  GarderPrimenClick(m);
+  ApplyStoredVariants(m, m.profile.wardrobe);
+  ApplyStoredColours(m);
+  ApplyStoredDecoration(m, false);
+  ApplyRecordFlags(m);
+  SetCaption(m);
+  m.dlg.ThemeMemory.fill(0);
+}
 
 }  // namespace tav

@@ -1,6 +1,8 @@
 // New game, the main save, and the user's name: the operations of the "Файл" menu that exist so far.
 #pragma once
 
+#include <string>
+
 namespace tav {
 
 struct Model;
@@ -13,12 +15,24 @@ void newgameClick(Model& m, NewGameSender sender);
 // Returns false when a file could not be written (the user has been told).
 bool sohrClick(Model& m);
 void redakYourNameClick(Model& m);
+// "Сохранить личность как...": the record and its companions under a chosen name.
+void saveasClick(Model& m);
+// "Открыть файл внешности": a saved personality with its companions; her place, the room and
+// what she wears stay as they are.
+void loadgameClick(Model& m);
+
+// The companion of a profile file: ".t10" is taken out of the file's name (its first occurrence,
+// letter case as written) and the extension appended; a name without ".t10" keeps it whole.
+// Folders in the path are never touched, so companions always lie beside the profile.
+std::string CompanionName(const std::string& profilePath, const std::string& extension);
 
 // Fills the record from the live state; `allFlags` refreshes all eight flags, otherwise only
 // OdnaOdezhda (saving under another name keeps the stored seven).
 void RefreshProfileRecord(Model& m, bool allFlags);
 // "Тавиола 1.0 - " + her name.
 void SetCaption(Model& m);
+// The eight flags of the record become check marks; the base's file commands follow ReacTeach.
+void ApplyRecordFlags(Model& m);
 // Refreshes UserName from the name window's edit, cut to 30 characters.
 void RefreshUserName(Model& m);
 
