@@ -17,6 +17,7 @@
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/keyword_tables.h"
+#include "dialogue/reaction_list.h"
 #include "life/clock.h"
 #include "life/data_lists.h"
 #include "profile/profile_record.h"
@@ -76,7 +77,7 @@ struct Model {
   WindowLayout layout;
 
   ThemeBases themes;
-  std::vector<std::string> Reacword;
+  ReactionList Reacword;
   std::vector<std::string> MemoSubj;
   SituationLists situations = LoadSituationLists();
   DataLists dannye = LoadDataLists();

@@ -173,7 +173,8 @@ void FormShow(Model& m) {
     m.host.ioError(error);
   }
   m.Reacword.clear();
-  if (m.menu.ReacTeach) LoadListIfPresent(m, "reacword.wrd", m.Reacword);
+  std::vector<std::string> base;
+  if (m.menu.ReacTeach && LoadListIfPresent(m, "reacword.wrd", base)) m.Reacword = std::move(base);
 
   m.tables = MakeBuiltinTables();
 

@@ -47,7 +47,12 @@ void N22Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(false));
   if (path.empty()) return;
   std::string error;
-  if (!ReadLines(path, m.Reacword, &error)) m.host.ioError(error);
+  std::vector<std::string> base;
+  if (ReadLines(path, base, &error)) {
+    m.Reacword = std::move(base);
+  } else {
+    m.host.ioError(error);
+  }
 }
 
 void N21Click(Model& m) { SaveList(m, BaseDialog(true), m.Reacword); }

@@ -402,7 +402,7 @@ std::optional<std::vector<std::string>> ListLines(const Model& m, const std::str
                             "MatReac", "IForms", "YouForms", "EmotionMarks"}) {
     if (name == table) return TableLines(m, name);
   }
-  if (name == "Reacword") return m.Reacword;
+  if (name == "Reacword") return m.Reacword.lines();
   if (name == "Dialog") return m.Dialog.lines();
   if (name == "protokol") return m.protokol;
   if (name == "OdezhdaList") return m.OdezhdaList;

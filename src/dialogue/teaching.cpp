@@ -39,7 +39,7 @@ void InsertAtLastMatch(Model& m, std::string entry) {
   if (index < 0 || static_cast<std::size_t>(index) > m.Reacword.size()) {
     m.Reacword.push_back(std::move(entry));
   } else {
-    m.Reacword.insert(m.Reacword.begin() + index, std::move(entry));
+    m.Reacword.insert(static_cast<std::size_t>(index), std::move(entry));
   }
 }
 
@@ -50,7 +50,8 @@ bool TeachingCommand(Model& m, const std::string& P) {
     const std::string T = P.substr(3);
     const auto index = m.dlg.LastMatchIndex;
     if (index >= 0 && static_cast<std::size_t>(index) < m.Reacword.size()) {
-      m.Reacword[static_cast<std::size_t>(index)] += "|" + T;
+      const auto i = static_cast<std::size_t>(index);
+      m.Reacword.set(i, m.Reacword[i] + "|" + T);
     } else {
       m.Reacword.push_back(T);
     }
@@ -111,7 +112,7 @@ void AutoTeachStep(Model& m, const std::string& P) {
     return;
   }
   if (!m.menu.NewVariantRepl) return;
-  std::string& entry = m.Reacword[static_cast<std::size_t>(probe.index)];
+  const std::string& entry = m.Reacword[static_cast<std::size_t>(probe.index)];
   const std::string_view answers = std::string_view(entry).substr(entry.find("||") + 2);
   m.dlg.VariantOtveta.clear();
   for (std::size_t from = 0;;) {
@@ -122,7 +123,7 @@ void AutoTeachStep(Model& m, const std::string& P) {
   }
   const bool already = std::any_of(m.dlg.VariantOtveta.begin(), m.dlg.VariantOtveta.end(),
                                    [&](const std::string& v) { return SameTextIgnoringCase(v, P); });
-  if (!already) entry += "|" + P;
+  if (!already) m.Reacword.set(static_cast<std::size_t>(probe.index), entry + "|" + P);
 }
 
 void TeachingDialogTurn(Model& m, Turn& t) {
@@ -192,7 +193,8 @@ bool LoadIfPresent(Model& m, const char* path, std::vector<std::string>& list) {
 void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
-    LoadIfPresent(m, "reacword.wrd", m.Reacword);
+    std::vector<std::string> base;
+    if (LoadIfPresent(m, "reacword.wrd", base)) m.Reacword = std::move(base);
     if (LoadIfPresent(m, "main.sbj", m.MemoSubj)) FromSubjClick(m);
   } else {
     m.menu.TeachRezhim = false;

@@ -1,5 +1,4 @@
-// The room's colours and decoration: colour buttons, the decoration dialog, its files, the free
-// pictures, the check items, and what a stored profile brings back.
+// The room's colours and decoration: colour buttons, the dialog and its files, free pictures, checks, stored values.
 #include <gtest/gtest.h>
 
 #include <string>
