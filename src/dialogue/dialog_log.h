@@ -13,6 +13,9 @@ struct LineOrigin {
   std::string detail;  // the entry or list that gave it, code page 1251
 };
 
+// Where a line came from, told to the user in Russian (UTF-8); empty for the user's own lines.
+std::string OriginText(const LineOrigin& origin);
+
 class DialogLog {
  public:
   void append(std::string line, LineOrigin origin = {});

@@ -9,6 +9,7 @@
 
 #include "app/model.h"
 #include "text/cp1251.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/TChangeYourName.h"
 
 namespace tav {
@@ -57,6 +58,7 @@ std::optional<std::int32_t> QtHost::chooseColour(std::int32_t initial) {
 }
 
 ModalClose QtHost::showModal(ModalWindow window) {
+  if (windows_ != nullptr) return windows_->showModal(window);
   switch (window) {
     case ModalWindow::TChangeYourName: {
       TChangeYourName dialog(*model_, window_);
@@ -64,12 +66,14 @@ ModalClose QtHost::showModal(ModalWindow window) {
       return ModalClose::Ok;
     }
     default:
-      // The other settings windows come with the full window set; until then their values stand.
+      // Before the window set is attached the other windows' values simply stand.
       return ModalClose::Ok;
   }
 }
 
-void QtHost::showWindow(const std::string&) {}
+void QtHost::showWindow(const std::string& caption) {
+  if (windows_ != nullptr) windows_->showWindow(QString::fromStdString(caption));
+}
 
 void QtHost::ioError(const std::string& message) {
   QMessageBox::critical(window_, QStringLiteral("Тавиола 1.0"), QString::fromStdString(message));

@@ -9,6 +9,7 @@
 namespace tav {
 
 struct Model;
+class SecondaryWindows;
 
 class QtHost : public Host {
  public:
@@ -16,6 +17,8 @@ class QtHost : public Host {
     model_ = &model;
     window_ = &window;
   }
+  // The windows showModal and showWindow show; until they exist only the name window is shown.
+  void attachWindows(SecondaryWindows& windows) { windows_ = &windows; }
 
   int random(int n) override;
   void randomize() override;
@@ -30,6 +33,7 @@ class QtHost : public Host {
  private:
   Model* model_ = nullptr;
   QWidget* window_ = nullptr;
+  SecondaryWindows* windows_ = nullptr;
   std::mt19937_64 generator_{std::random_device{}()};
 };
 

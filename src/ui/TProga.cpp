@@ -1,0 +1,23 @@
+// "Что на экране:": the text of the program her computer shows.
+#include "ui/TProga.h"
+
+#include <QVBoxLayout>
+
+#include "app/model.h"
+
+namespace tav {
+
+TProga::TProga(WindowContext& context, QWidget* parent)
+    : TaviolaWindow(context, parent, "TProga", QStringLiteral("Что на экране:")) {
+  // Her screen is watched, not typed on: each new program rewrites the text.
+  MemoText_ = new ListMemo([this]() -> const std::vector<std::string>& { return m().MemoText; }, {}, this);
+  MemoText_->setObjectName(QStringLiteral("MemoText"));
+  MemoText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MemoText_);
+  resize(420, 280);
+}
+
+void TProga::reload() { MemoText_->reload(); }
+
+}  // namespace tav

@@ -1,0 +1,173 @@
+// What the secondary windows share: how they reach the model, list editors and picture views.
+#include "ui/window_parts.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "app/model.h"
+#include "text/cp1251.h"
+#include "ui/picture_store.h"
+
+namespace tav {
+
+void WindowContext::perform(const Operation& operation) {
+  if (!alive) return;
+  if (modalDepth > 0 || !runner) {
+    operation(m);
+    notify();
+  } else {
+    runner(operation);
+  }
+}
+
+void WindowContext::apply(const Operation& operation) {
+  if (!alive) return;
+  operation(m);
+  notify();
+}
+
+void WindowContext::notify() const {
+  if (alive && changed) changed();
+}
+
+TaviolaWindow::TaviolaWindow(WindowContext& context, QWidget* parent, const char* className,
+                             const QString& caption)
+    : QDialog(parent), context_(context) {
+  setObjectName(QString::fromLatin1(className));
+  setWindowTitle(caption);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+ModalClose TaviolaWindow::runModal() {
+  reload();
+  modal_ = true;
+  ++context_.modalDepth;
+  const int result = exec();
+  --context_.modalDepth;
+  modal_ = false;
+  return result == QDialog::Accepted ? ModalClose::Ok : ModalClose::CloseBox;
+}
+
+void TaviolaWindow::showNonModal() {
+  reload();
+  show();
+  raise();
+  activateWindow();
+}
+
+QString Screen(const std::string& cp1251) { return QString::fromStdString(ToUtf8(cp1251)); }
+
+std::string Kept(const QString& text) { return ToCp1251(text.toStdString()); }
+
+namespace {
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList text;
+  text.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) text << Screen(line);
+  return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ListMemo::ListMemo(Getter get, Setter set, QWidget* parent)
+    : QPlainTextEdit(parent), get_(std::move(get)), set_(std::move(set)) {
+  setReadOnly(!set_);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { written(); });
+}
+
+void ListMemo::reload() {
+  const std::vector<std::string>& now = get_();
+  if (now == shown_) return;
+  loading_ = true;
+  // The protocol and taught phrases grow at the end: append rather than reset the view. A single
+  // empty line cannot be told from an empty text, so it is redrawn whole.
+  const bool grown = now.size() > shown_.size() && !(shown_.size() == 1 && shown_[0].empty()) &&
+                     !shown_.empty() && std::equal(shown_.begin(), shown_.end(), now.begin());
+  if (grown) {
+    const std::vector<std::string> tail(now.begin() + static_cast<std::ptrdiff_t>(shown_.size()), now.end());
+    appendPlainText(Joined(tail));
+  } else {
+    setPlainText(Joined(now));
+  }
+  shown_ = now;
+  loading_ = false;
+}
+
+void ListMemo::written() {
+  if (loading_ || !set_) return;
+  const QString text = toPlainText();
+  std::vector<std::string> lines;
+  if (!text.isEmpty()) {
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    lines.reserve(static_cast<std::size_t>(parts.size()));
+    for (const QString& part : parts) lines.push_back(Kept(part));
+  }
+  shown_ = lines;
+  set_(std::move(lines));
+}
+
+PictureView::PictureView(QSize size, QWidget* parent) : QWidget(parent), size_(size) {
+  setFixedSize(size);
+}
+
+void PictureView::setPicture(const Picture& picture) {
+  if (picture == picture_ && cacheRatio_ != 0) return;
+  picture_ = picture;
+  cacheRatio_ = 0;
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (cacheRatio_ != ratio) {
+    cache_ = PictureOf(picture_, size_, ratio);
+    cacheRatio_ = ratio;
+  }
+  QPainter painter(this);
+  if (!cache_.isNull()) {
+    painter.drawPixmap(0, 0, cache_);
+    return;
+  }
+  // No picture: a faint outline keeps the place visible.
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// A picture takes its own clicks: a release on it is not a release on the frame around it.
+void PictureView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
+}
+
+QSize FittedDesignSize(const QString& name, QSize box) {
+  static QHash<QString, QSize> sizes;
+  auto it = sizes.find(name);
+  if (it == sizes.end()) {
+    const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
+    QSize design;
+    if (QFile::exists(path)) {
+      const QSvgRenderer renderer(path);
+      if (renderer.isValid()) design = renderer.defaultSize();
+    }
+    it = sizes.insert(name, design);
+  }
+  const QSize design = it.value();
+  if (design.isEmpty()) return box;
+  if (design.width() <= box.width() && design.height() <= box.height()) return design;
+  return design.scaled(box, Qt::KeepAspectRatio);
+}
+
+}  // namespace tav
