@@ -48,7 +48,9 @@ void Walls(Scene& s, const Model& m) {
   s.shape("stena0", LayoutRect("stena0"), s.colour(kWalls), -1);
   s.shape("pol", LayoutRect("pol"), s.colour(kFloor), kGrey);
   if (m.menu.showoboi) s.laidOut("oboi", m.decor.room.wallpaper);
+  s.laidOut("okno", Picture{"okno", {}});
   s.laidOut("kartina", m.decor.room.wall);
+  s.laidOut("polochka", Picture{"polochka", {}});
   s.laidOut("books2", m.decor.room.shelf);
 }
 
@@ -96,6 +98,7 @@ void Desk(Scene& s, const Model& m) {
 void Bed(Scene& s, const Model& m) {
   const int bed = m.decor.room.bed;
   const std::string suffix = bed == 2 ? "a" : (bed == 3 ? "b" : "");
+  s.laidOut("tumbochka", Picture{"tumbochka", {}});
   s.picture("krovat", {352, 144, 257, 73}, Picture{"bed" + std::to_string(bed), {}});
   if (m.hero.BedUnmade) {
     s.picture("podush1", {376, 144, 33, 25}, Picture{"podush1" + suffix, {}});
@@ -120,6 +123,7 @@ void Bathroom(Scene& s, const Model& m) {
   s.shape("stena1", LayoutRect("stena1"), s.colour(kBathWalls), s.colour(kBathContour));
   s.shape("stena4", LayoutRect("stena4"), 0xDAE6BD, s.colour(kBathContour));
   s.shape("stena3", LayoutRect("stena3"), s.colour(kTiles), s.colour(kBathContour), true);
+  s.laidOut("zerkalo", Picture{"zerkalo", {}});
   s.laidOut("kafelpol2", m.decor.room.floor);
   s.laidOut("kovrik", m.decor.room.mat);
   const HeroineState& h = m.hero;

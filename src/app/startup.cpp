@@ -21,13 +21,14 @@ namespace {
 constexpr const char* kMainProfile = "main.t10";
 constexpr const char* kSettingsFile = "tav10.dat";
 
-// A record file that exists but cannot be used would be overwritten by the next save; it is set
-// aside under NAME.bad first, so whatever it held can still be recovered.
-void SetAsideDamaged(Model& m, const std::string& path, const std::string& reason) {
+// A file that exists but cannot be used would be overwritten by the next save; it is set aside
+// under NAME.bad first, so whatever it held can still be recovered.
+void SetAsideDamaged(Model& m, const std::string& path, const std::string& reason,
+                     const char* consequence = "программа начинает с настроек по умолчанию") {
   const std::string aside = path + ".bad";
   std::string message = reason;
   if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    message += ". Файл сохранён как «" + aside + "», программа начинает с настроек по умолчанию.";
+    message += ". Файл сохранён как «" + aside + "», " + consequence + ".";
   }
   m.host.ioError(message);
 }
@@ -49,11 +50,14 @@ bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out) {
   return true;
 }
 
+// A list that cannot be read starts empty or at its default, and the exit saves that: the
+// unreadable file is set aside like a damaged record, or a passing read error would cost the
+// user the whole list.
 bool LoadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
   if (!FileExists(path)) return false;
   std::string error;
   if (ReadLines(path, list, &error)) return true;
-  m.host.ioError(error);
+  SetAsideDamaged(m, path, error, "программа начинает без него");
   return false;
 }
 

@@ -2,6 +2,7 @@
 #include "console/operations.h"
 
 #include "app/model.h"
+#include "app/protocol.h"
 #include "app/startup.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
@@ -121,6 +122,13 @@ std::vector<Operation> MakeOperations() {
       Op("givenoteClick", givenoteClick),
       Op("Tzapiska.FormClose", NoteClosed),
       Op("samostClick", samostClick),
+      Op("SleepSayClick", SleepSayClick),
+      Op("lichnbaseClick", lichnbaseClick),
+      Op("vestiprotokolClick", vestiprotokolClick),
+      Op("bloknotClick", bloknotClick),
+      Op("givebloknotClick", givebloknotClick),
+      Op("ShparClick", ShparClick),
+      Op("AboutPokazClick", AboutPokazClick),
       Op("clockClick", samostClick),
       Op("zagrsamostClick", zagrsamostClick),
       Op("chatClick", chatClick),

@@ -1,11 +1,24 @@
 // The learnable reaction base: line kinds, the first-match search and the probe of auto-teach.
 #include "dialogue/reaction_base.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/host.h"
 #include "app/model.h"
 #include "dialogue/normalize.h"
+#include "dialogue/reaction_index.h"
 #include "dialogue/turn.h"
 #include "text/text_file.h"
 
@@ -15,6 +28,8 @@ namespace {
 constexpr std::size_t kMaxVariants = 60;
 constexpr std::string_view kPrevReplyPrefix = "_DP_";
 constexpr std::string_view kPrevPhrasePrefix = "_YP_";
+constexpr const char* kBaseFile = "reacword.wrd";
+constexpr std::size_t kFileBlock = std::size_t{1} << 20;
 
 std::vector<std::string_view> Split(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -37,6 +52,10 @@ struct Context {
   std::string_view prevPhraseKey;
 };
 
+Context TurnContext(const Model& m) {
+  return {m.dlg.PhraseKey, UpperCyr(m.dlg.PrevReply), m.dlg.PrevPhraseKey};
+}
+
 bool KeywordPasses(std::string_view k, const Context& c, bool memoryMode) {
   if (!memoryMode) return Occurs(c.phraseKey, k);
   if (k.empty()) return false;
@@ -48,10 +67,47 @@ bool KeywordPasses(std::string_view k, const Context& c, bool memoryMode) {
   return true;
 }
 
+// The keywords of a line as the search tests them: the keyword part of a keyword entry, every
+// field but the last of a phrase entry. False for a line that is no entry.
+bool KeywordPart(std::string_view line, std::string_view& part, bool& keywordEntry) {
+  const auto separator = line.find("||");
+  if (separator != std::string_view::npos) {
+    part = line.substr(0, separator);
+    keywordEntry = true;
+    return true;
+  }
+  const auto last = line.rfind('|');
+  if (last == std::string_view::npos) return false;
+  part = line.substr(0, last);
+  keywordEntry = false;
+  return true;
+}
+
+// Whether every keyword of the line passes `passes`, without taking the line apart: most lines
+// a search looks at fail here, and then cost no allocation.
+template <typename Passes>
+bool AllKeywordsPass(std::string_view line, Passes passes) {
+  std::string_view part;
+  bool keywordEntry;
+  if (!KeywordPart(line, part, keywordEntry)) return false;
+  for (;;) {
+    const auto bar = part.find('|');
+    if (!passes(part.substr(0, bar), keywordEntry)) return false;
+    if (bar == std::string_view::npos) return true;
+    part.remove_prefix(bar + 1);
+  }
+}
+
+bool TurnKeywordsPass(std::string_view line, const Context& c, bool memoryMode) {
+  return AllKeywordsPass(line, [&](std::string_view k, bool keywordEntry) {
+    return keywordEntry ? KeywordPasses(k, c, memoryMode) : Occurs(c.phraseKey, k);
+  });
+}
+
 enum class Outcome { NoMatch, Discarded, Answered };
 
 // Tries one entry for the turn; `index` is what LastMatchIndex gets from it.
-Outcome TryEntry(Model& m, Turn& t, const std::string& line, const Context& c, bool memoryMode,
+Outcome TryEntry(Model& m, Turn& t, std::string_view line, const Context& c, bool memoryMode,
                  int index) {
   const ReactionEntry e = ParseEntry(line);
   if (e.kind == EntryKind::Other) return Outcome::NoMatch;
@@ -75,9 +131,99 @@ Outcome TryEntry(Model& m, Turn& t, const std::string& line, const Context& c, b
   m.dlg.LastMatchIndex = index;
   m.dlg.LastReply = std::move(pick);
   t.ReplyFound = true;
-  t.origin = {"reaction base", "#" + std::to_string(index) + " " + line};
+  t.origin = {"reaction base", "#" + std::to_string(index) + " " + std::string(line)};
   return Outcome::Answered;
 }
+
+// --- The file while teaching is off -------------------------------------------------------
+
+// A line can only match when its first keyword (the text before its first "|") occurs in the
+// phrase, so its first two bytes must be a pair of bytes the phrase holds. This rejects nearly
+// every line of a large file for the price of a table look-up.
+class FirstKeywordFilter {
+ public:
+  explicit FirstKeywordFilter(std::string_view phrase) {
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+      const auto a = static_cast<unsigned char>(phrase[i]);
+      single_[a >> 6] |= std::uint64_t{1} << (a & 63);
+      if (i + 1 < phrase.size()) {
+        const unsigned pair = a * 256u + static_cast<unsigned char>(phrase[i + 1]);
+        pairs_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+      }
+    }
+  }
+  bool mayMatch(std::string_view line) const {
+    // Shorter than two bytes, or starting with "|": no entry, or an empty first keyword.
+    if (line.size() < 2 || line[0] == '|') return false;
+    const auto a = static_cast<unsigned char>(line[0]);
+    if (line[1] == '|') return (single_[a >> 6] >> (a & 63)) & 1;
+    const unsigned pair = a * 256u + static_cast<unsigned char>(line[1]);
+    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> single_{};
+  std::array<std::uint64_t, 1024> pairs_{};
+};
+
+// The first CR, LF or NUL at or after p, or end.
+const char* LineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i nul = _mm_setzero_si128();
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                                     _mm_cmpeq_epi8(v, nul));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p < end && *p != '\r' && *p != '\n' && *p != '\0') ++p;
+  return p;
+}
+
+// Cuts bytes into lines as SplitLines does: a line ends at CR or LF, the text at its first NUL.
+// Empty lines are no entries and are passed over, so CR LF needs no pairing. Returns how many
+// bytes were used: all of them when the text ended (at a NUL, or `final`) or a line answered,
+// which also sets `stop`; otherwise everything before the unfinished last line.
+template <typename TryLine>
+std::size_t ScanLines(const char* data, std::size_t size, bool final, bool& stop, TryLine tryLine) {
+  const char* p = data;
+  const char* const end = data + size;
+  while (p < end) {
+    const char* e = LineEnd(p, end);
+    if (e == end) break;
+    const std::string_view line(p, static_cast<std::size_t>(e - p));
+    if ((!line.empty() && tryLine(line)) || *e == '\0') {
+      stop = true;
+      return size;
+    }
+    p = e + 1;
+  }
+  if (final) {
+    if (p < end) tryLine(std::string_view(p, static_cast<std::size_t>(end - p)));
+    stop = true;
+    return size;
+  }
+  return static_cast<std::size_t>(p - data);
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
@@ -105,21 +251,88 @@ std::vector<std::string_view> AnswerVariants(std::string_view answers) {
   return variants;
 }
 
+bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
+  // A missing file is an empty base; anything else that cannot be read is an error.
+  if (!std::filesystem::exists(kBaseFile)) return true;
+  const Context c = TurnContext(m);
+  const FirstKeywordFilter filter(c.phraseKey);
+  auto tryLine = [&](std::string_view line) {
+    return filter.mayMatch(line) && TurnKeywordsPass(line, c, false) &&
+           TryEntry(m, t, line, c, false, 0) == Outcome::Answered;
+  };
+  std::uint64_t offset = 0;  // of the first byte not yet searched
+  // The words for a file that cannot be read come from the one reader of whole files; should it
+  // succeed after all, the search goes on in what it read.
+  auto failed = [&] {
+    std::string error;
+    const auto bytes = ReadWholeFile(kBaseFile, &error);
+    if (!bytes) {
+      m.host.ioError(error);
+      return false;
+    }
+    if (offset < bytes->size()) {
+      bool stop = false;
+      ScanLines(bytes->data() + offset, bytes->size() - offset, true, stop, tryLine);
+    }
+    return true;
+  };
+
+  int raw;
+  do {
+    raw = ::open(kBaseFile, O_RDONLY | O_CLOEXEC);
+  } while (raw < 0 && errno == EINTR);
+  if (raw < 0) return failed();
+  const Descriptor fd(raw);
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return failed();
+
+  std::vector<char> buffer(std::max<std::size_t>(blockSize, 1));
+  std::size_t held = 0;  // bytes of an unfinished line carried over to the next block
+  for (;;) {
+    // A line longer than a block grows the buffer until it fits.
+    if (held == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t n = ::read(fd.get(), buffer.data() + held, buffer.size() - held);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failed();
+    }
+    const std::size_t size = held + static_cast<std::size_t>(n);
+    bool stop = false;
+    const std::size_t used = ScanLines(buffer.data(), size, n == 0, stop, tryLine);
+    if (stop) return true;
+    std::memmove(buffer.data(), buffer.data() + used, size - used);
+    held = size - used;
+    offset += used;
+  }
+}
+
 bool ReactionBaseReply(Model& m, Turn& t) {
+  if (!m.menu.ReacTeach) return ReactionFileReply(m, t, kFileBlock);
+  const ReactionList& list = m.Reacword;
+  ReactionIndex& index = list.index();
+  const Context c = TurnContext(m);
+  index.start(c.phraseKey);
+  for (std::size_t i = 0; index.next(i);) {
+    const std::string& line = list[i];
+    if (!TurnKeywordsPass(line, c, true)) continue;
+    if (TryEntry(m, t, line, c, true, static_cast<int>(i)) == Outcome::Answered) break;
+  }
+  return true;
+}
+
+bool PlainReactionBaseReply(Model& m, Turn& t) {
   const bool memoryMode = m.menu.ReacTeach;
-  const Context c{m.dlg.PhraseKey, UpperCyr(m.dlg.PrevReply), m.dlg.PrevPhraseKey};
+  const Context c = TurnContext(m);
   if (memoryMode) {
     for (std::size_t i = 0; i < m.Reacword.size(); ++i) {
       if (TryEntry(m, t, m.Reacword[i], c, true, static_cast<int>(i)) == Outcome::Answered) break;
     }
     return true;
   }
-  // The file is the base while teaching is off; it is read afresh on every turn.
   std::vector<std::string> lines;
   std::string error;
-  // A missing file is an empty base; anything else that cannot be read is an error.
-  if (!std::filesystem::exists("reacword.wrd")) return true;
-  if (!ReadLines("reacword.wrd", lines, &error)) {
+  if (!std::filesystem::exists(kBaseFile)) return true;
+  if (!ReadLines(kBaseFile, lines, &error)) {
     m.host.ioError(error);
     return false;
   }
@@ -129,7 +342,46 @@ bool ReactionBaseReply(Model& m, Turn& t) {
   return true;
 }
 
+namespace {
+
+// One step of the probe's walk: SlovaOtveta gets the keywords of the entry that pass, and the
+// entry is found when all pass and it has something to answer.
+bool ProbeEntry(Model& m, const std::string& line, std::string_view key) {
+  const ReactionEntry e = ParseEntry(line);
+  m.dlg.SlovaOtveta.clear();
+  if (e.kind == EntryKind::Other) return false;
+  for (auto k : e.keywords) {
+    if (!Occurs(key, k)) return false;
+    m.dlg.SlovaOtveta.emplace_back(k);
+  }
+  return e.kind == EntryKind::Keyword ? !AnswerVariants(e.answers).empty() : !e.answers.empty();
+}
+
+ProbeResult Found(Model& m, const std::string& line, std::string_view key, std::size_t i) {
+  m.dlg.LastMatchIndex = static_cast<int>(i);
+  const bool known =
+      line.find("||") != std::string::npos && std::string_view(line).substr(0, line.find("||") + 1) == key;
+  return {true, known, static_cast<int>(i)};
+}
+
+}  // namespace
+
 ProbeResult ProbeReaction(Model& m, std::string_view key) {
+  const ReactionList& list = m.Reacword;
+  ReactionIndex& index = list.index();
+  index.start(key);
+  for (std::size_t i = 0; index.next(i);) {
+    const std::string& line = list[i];
+    const bool candidate =
+        AllKeywordsPass(line, [&](std::string_view k, bool) { return Occurs(key, k); });
+    if (candidate && ProbeEntry(m, line, key)) return Found(m, line, key, i);
+  }
+  // A walk that finds nothing leaves SlovaOtveta as the last entry's step left it.
+  if (!list.empty()) ProbeEntry(m, list.back(), key);
+  return {};
+}
+
+ProbeResult PlainProbeReaction(Model& m, std::string_view key) {
   for (std::size_t i = 0; i < m.Reacword.size(); ++i) {
     const std::string& line = m.Reacword[i];
     const ReactionEntry e = ParseEntry(line);

@@ -1,6 +1,7 @@
 // The learnable reaction base: keyword entries with their answer variants.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,15 @@ std::vector<std::string_view> AnswerVariants(std::string_view answers);
 
 // Answers from the first entry whose keywords the phrase holds (the list while ReacTeach is on,
 // reacword.wrd read afresh otherwise). False when the file could not be read: the user has been
-// told and the turn stops.
+// told and the turn stops. The list is searched through its index; the file is read in blocks
+// and only as far as the first answer.
 bool ReactionBaseReply(Model& m, Turn& t);
+// The file side alone, reading `blockSize` bytes at a time (small blocks let tests put line ends
+// on block boundaries).
+bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize);
+// The same search trying every entry in turn and reading the whole file first: the reference
+// the fast search is held to.
+bool PlainReactionBaseReply(Model& m, Turn& t);
 
 struct ProbeResult {
   bool found = false;
@@ -37,5 +45,7 @@ struct ProbeResult {
 // The search auto-teach runs with a key of words instead of the phrase; collects the keywords of
 // each tried entry into SlovaOtveta and points LastMatchIndex at the entry found.
 ProbeResult ProbeReaction(Model& m, std::string_view key);
+// The probe trying every entry in turn: the reference for the indexed one.
+ProbeResult PlainProbeReaction(Model& m, std::string_view key);
 
 }  // namespace tav

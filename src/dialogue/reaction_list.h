@@ -2,18 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tav {
 
+class ReactionIndex;
+
 // Reading is as a list of lines; every change goes through the few operations below, so that
 // whatever is derived from the entries (a search index) knows when to follow.
 class ReactionList {
  public:
-  ReactionList() = default;
-  ReactionList(std::vector<std::string> lines) : lines_(std::move(lines)) {}  // NOLINT: a list of lines
+  ReactionList();
+  ReactionList(std::vector<std::string> lines);  // NOLINT: a list of lines
+  // A copy starts without an index of its own; it is built when first searched.
+  ReactionList(const ReactionList& other);
+  ReactionList(ReactionList&& other) noexcept;
+  ReactionList& operator=(const ReactionList& other);
+  ReactionList& operator=(ReactionList&& other) noexcept;
   ReactionList& operator=(std::vector<std::string> lines);
+  ~ReactionList();
 
   const std::vector<std::string>& lines() const { return lines_; }
   operator const std::vector<std::string>&() const { return lines_; }  // NOLINT: reads as its lines
@@ -39,6 +48,9 @@ class ReactionList {
   Change lastChange() const { return lastChange_; }
   std::size_t lastIndex() const { return lastIndex_; }
 
+  // The search index over the entries, brought up to date with them first (built on first use).
+  ReactionIndex& index() const;
+
  private:
   void changed(Change change, std::size_t index);
 
@@ -46,6 +58,8 @@ class ReactionList {
   std::uint64_t version_ = 0;
   Change lastChange_ = Change::Replaced;
   std::size_t lastIndex_ = 0;
+  // Derived from lines_ alone, so reading the list may bring it up to date.
+  mutable std::unique_ptr<ReactionIndex> index_;
 };
 
 }  // namespace tav

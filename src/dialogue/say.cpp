@@ -125,6 +125,8 @@ void SetReplika(Model& m, std::string text) {
   ReplikaChange(m);
 }
 
+void SleepSayClick(Model& m) { m.menu.SleepSay = !m.menu.SleepSay; }
+
 void NewDialog(Model& m) {
   m.dlg.PhraseKey.clear();
   m.dlg.LastReply.clear();

@@ -15,6 +15,8 @@ void ReplikaKeyPress(Model& m, int key);
 void ReplikaChange(Model& m);
 // Puts text into the input line the way typing does (a change resets the idle count).
 void SetReplika(Model& m, std::string text);
+// "Говорить во сне и на улице".
+void SleepSayClick(Model& m);
 // "Начать новый диалог".
 void NewDialog(Model& m);
 

@@ -218,6 +218,7 @@ void TeachRezhimClick(Model& m) {
 }
 
 void TeachClick(Model& m) { m.menu.Teach = !m.menu.Teach; }
+void lichnbaseClick(Model& m) { m.menu.lichnbase = !m.menu.lichnbase; }
 void NeznakReplClick(Model& m) { m.menu.NeznakRepl = !m.menu.NeznakRepl; }
 void NewVariantReplClick(Model& m) { m.menu.NewVariantRepl = !m.menu.NewVariantRepl; }
 void PoluNewReplClick(Model& m) { m.menu.PoluNewRepl = !m.menu.PoluNewRepl; }

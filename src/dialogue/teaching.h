@@ -33,5 +33,7 @@ void NeznakReplClick(Model& m);
 void NewVariantReplClick(Model& m);
 void PoluNewReplClick(Model& m);
 void NastroiRaznicaReplClick(Model& m);
+// "Использовать персональные базы реплик": kept with the settings, nothing more.
+void lichnbaseClick(Model& m);
 
 }  // namespace tav

@@ -1,12 +1,8 @@
 // Chat with other copies of the program through the shared file chat.txt.
 #include "life/chat.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 
 #include "app/host.h"
@@ -32,16 +28,6 @@ bool StillForASecond(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return false;
   return std::time(nullptr) - st.st_mtime >= 1;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // Reads the newest line and, when another speaker wrote it, says it to her.
@@ -72,8 +58,13 @@ bool ReadAndAnswer(Model& m) {
 void WritePendingReply(Model& m) {
   const std::string line =
       m.menu.WriteName ? m.hero.HeroineName + ": " + m.dlg.LastReply : m.dlg.LastReply;
-  // A file another copy holds or that cannot be written is tried again at a later tick.
-  if (WriteChatLine(kChatFile, line, m.menu.OneLine)) m.hero.ChatReplyPending = false;
+  // A file that cannot be written (a full disk, say) is reported and tried again at a later tick.
+  std::string error;
+  if (WriteChatLine(kChatFile, line, m.menu.OneLine, &error)) {
+    m.hero.ChatReplyPending = false;
+  } else {
+    m.host.ioError(error);
+  }
 }
 
 }  // namespace
@@ -90,19 +81,10 @@ std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine,
   return firstLine ? lines.front() : lines.back();
 }
 
-bool WriteChatLine(const std::string& path, const std::string& line, bool replace) {
-  if (replace) return WriteFileAtomic(path, line + "\r\n", nullptr);
-  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  std::string record = line + "\r\n";
-  struct stat st {};
-  char last = '\n';
-  if (fstat(fd, &st) == 0 && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 &&
-      last != '\n' && last != '\r') {
-    record = "\r\n" + record;  // a line typed without its line end stays whole
-  }
-  const bool ok = WriteAll(fd, record);
-  return close(fd) == 0 && ok;
+bool WriteChatLine(const std::string& path, const std::string& line, bool replace,
+                   std::string* error) {
+  if (replace) return WriteFileAtomic(path, line + "\r\n", error);
+  return AppendLine(path, line, error);
 }
 
 void ChatTick(Model& m) {

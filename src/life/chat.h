@@ -17,9 +17,10 @@ void ChatTick(Model& m);
 // it. nullopt, with *error set, when the file is missing or cannot be read.
 std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error);
 // Appends one line as a single write, starting a new line first when the file's last line has
-// no line end; in one-line mode the file is replaced by the line. False when it could not be
-// written.
-bool WriteChatLine(const std::string& path, const std::string& line, bool replace);
+// no line end; in one-line mode the file is replaced by the line. False, with *error set, when it
+// could not be written; the file then holds no part of the line.
+bool WriteChatLine(const std::string& path, const std::string& line, bool replace,
+                   std::string* error = nullptr);
 
 void chatClick(Model& m);
 void OneLineClick(Model& m);

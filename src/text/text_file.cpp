@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace tav {
@@ -59,11 +61,11 @@ class Fd {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes, int& err) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+// `written` counts what reached the file, also when the write breaks off.
+bool WriteAll(int fd, std::string_view bytes, int& err, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
       err = errno;
@@ -73,11 +75,43 @@ bool WriteAll(int fd, std::string_view bytes, int& err) {
       err = EIO;
       return false;
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    written += static_cast<std::size_t>(n);
   }
   return true;
 }
+
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+  std::size_t written = 0;
+  return WriteAll(fd, bytes, err, written);
+}
+
+// The failures a test asked for (InjectIoFailure). The flag keeps the usual path free of the lock.
+struct InjectedFailure {
+  IoDirection direction;
+  std::string path;
+  int err;
+  int times;
+};
+std::mutex injected_mutex;
+std::vector<InjectedFailure> injected;
+std::atomic<bool> any_injected{false};
+
+// The error the next operation on `path` must fail with, or 0 when it goes ahead.
+int TakeInjected(IoDirection direction, const std::string& path) {
+  if (!any_injected.load(std::memory_order_acquire)) return 0;
+  const std::lock_guard<std::mutex> lock(injected_mutex);
+  const auto it = std::find_if(injected.begin(), injected.end(), [&](const InjectedFailure& f) {
+    return f.direction == direction && (f.path.empty() || f.path == path);
+  });
+  if (it == injected.end()) return 0;
+  const int err = it->err;
+  if (it->times > 0 && --it->times == 0) injected.erase(it);
+  any_injected.store(!injected.empty(), std::memory_order_release);
+  return err;
+}
+
+// A full disk or a failing device is noticed only while the data goes out; a refusal comes at once.
+bool StrikesPartWay(int err) { return err == ENOSPC || err == EDQUOT || err == EIO || err == EFBIG; }
 
 // A writer that follows a symbolic link must replace the file it points to, not the link:
 // the user put the link there on purpose. A dangling link is replaced by the new file.
@@ -98,6 +132,11 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+  const int injected_err = TakeInjected(IoDirection::Read, path);
+  if (injected_err != 0 && !StrikesPartWay(injected_err)) {
+    Fail(error, kCannotRead, path, injected_err);
+    return std::nullopt;
+  }
   int fd_raw;
   do {
     fd_raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -114,6 +153,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
   }
   if (S_ISDIR(st.st_mode)) {
     Fail(error, kCannotRead, path, EISDIR);
+    return std::nullopt;
+  }
+  if (injected_err != 0) {
+    Fail(error, kCannotRead, path, injected_err);
     return std::nullopt;
   }
   std::string out;
@@ -167,6 +210,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+  const int injected_err = TakeInjected(IoDirection::Write, path);
+  if (injected_err != 0 && !StrikesPartWay(injected_err)) {
+    return Fail(error, kCannotWrite, path, injected_err);
+  }
   const std::string target = ResolveTarget(path);
   const std::size_t slash = target.rfind('/');
   const std::string folder =
@@ -208,6 +255,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   }
 
   int err = 0;
+  if (injected_err != 0) {
+    WriteAll(fd.get(), bytes.substr(0, bytes.size() / 2), err);
+    return abandon(injected_err);
+  }
   if (!WriteAll(fd.get(), bytes, err)) return abandon(err);
   if (::fdatasync(fd.get()) != 0) return abandon(errno);
   // On Linux the descriptor is gone even when close reports EINTR, and the data is already
@@ -231,6 +282,66 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                 std::string* error) {
   return WriteFileAtomic(path, JoinLines(lines), error);
+}
+
+bool AppendLine(const std::string& path, std::string_view line, std::string* error) {
+  const int injected_err = TakeInjected(IoDirection::Write, path);
+  if (injected_err != 0 && !StrikesPartWay(injected_err)) {
+    return Fail(error, kCannotWrite, path, injected_err);
+  }
+  int fd_raw;
+  do {
+    fd_raw = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  } while (fd_raw < 0 && errno == EINTR);
+  if (fd_raw < 0) return Fail(error, kCannotWrite, path, errno);
+  Fd fd(fd_raw);
+
+  std::string record;
+  struct stat st{};
+  char last = '\n';
+  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0 &&
+      ::pread(fd.get(), &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r') {
+    record = "\r\n";  // a line another writer left without its end stays whole
+  }
+  record.append(line);
+  record += "\r\n";
+
+  // One write call: with O_APPEND the kernel puts it whole after whatever others appended.
+  int err = 0;
+  std::size_t written = 0;
+  bool ok;
+  if (injected_err != 0) {
+    WriteAll(fd.get(), std::string_view(record).substr(0, record.size() / 2), err, written);
+    err = injected_err;
+    ok = false;
+  } else {
+    ok = WriteAll(fd.get(), record, err, written);
+  }
+  if (!ok) {
+    // Take back the part that got out, unless another writer has appended after it meanwhile.
+    const off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
+    struct stat now{};
+    const auto ours = static_cast<off_t>(written);
+    if (written > 0 && end >= ours && ::fstat(fd.get(), &now) == 0 && now.st_size == end) {
+      [[maybe_unused]] const int truncated = ::ftruncate(fd.get(), end - ours);
+    }
+    return Fail(error, kCannotWrite, path, err);
+  }
+  if (::close(fd.release()) != 0 && errno != EINTR) return Fail(error, kCannotWrite, path, errno);
+  return true;
+}
+
+void InjectIoFailure(IoDirection direction, const std::string& path, int err, int times) {
+  if (times == 0) return;
+  const std::lock_guard<std::mutex> lock(injected_mutex);
+  injected.push_back({direction, path, err, times});
+  any_injected.store(true, std::memory_order_release);
+}
+
+void ClearIoFailures() {
+  const std::lock_guard<std::mutex> lock(injected_mutex);
+  injected.clear();
+  any_injected.store(false, std::memory_order_release);
 }
 
 }  // namespace tav

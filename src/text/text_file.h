@@ -36,4 +36,23 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error);
 
+// Appends the line and CR LF as one write, so that another process appending to the same file at
+// the same moment never cuts it; when the file's last line has no line end, one is written first.
+// A missing file is created. A write that breaks off half way is taken back, so the file never
+// keeps half a line of ours.
+bool AppendLine(const std::string& path, std::string_view line, std::string* error);
+
+// Failures on demand, for tests: a full disk, a read-only folder or a failing device cannot be had
+// for real in a run as root, so these make the helpers above report them instead. The program
+// itself never calls them.
+enum class IoDirection { Read, Write };
+
+// The next `times` reads (or writes) of `path` fail with `err` (ENOSPC, EIO, EROFS, EACCES, ...);
+// a negative `times` fails every one until cleared, and an empty `path` stands for every file.
+// The path is compared as the caller of the helper gives it. A failure goes as far as the real
+// one would: a full disk or an I/O error breaks a write off half way, so whatever a half-written
+// file leaves behind must be cleaned up; a refused folder or file stops at the open.
+void InjectIoFailure(IoDirection direction, const std::string& path, int err, int times = 1);
+void ClearIoFailures();
+
 }  // namespace tav

@@ -12,7 +12,6 @@
 
 #include "app/model.h"
 #include "appearance/decoration.h"
-#include "ui/picture_store.h"
 
 namespace tav {
 
@@ -27,29 +26,29 @@ TOboiForm::TOboiForm(WindowContext& context, QWidget* parent)
                                                      "pol5", "pol6", "pol7", "pol8"};
   for (int n = 1; n <= 8; ++n) floors.push_back({n, kFloors[static_cast<std::size_t>(n - 1)]});
 
-  QGroupBox* table = group(kTable, QStringLiteral("Выберите цвет стола"), tables, 5, {64, 44});
+  QGroupBox* table = group(kTable, QStringLiteral("Выберите цвет стола"), tables, 5, {72, 40});
   // The wallpaper from a file stands last on screen although the model numbers it 2.
   QGroupBox* wallpaper = group(kWallpaper, QStringLiteral("Выберите обои для комнаты"),
                                {{1, "oboi1"},
                                 {3, "oboi3"},
                                 {4, "oboi4"},
                                 {2, "oboi2", nullptr, "Из файла.", OboiButtonClick, &oboi2_}},
-                               4, {56, 56});
+                               4, {84, 56}, Look::Pattern);
   QGroupBox* bed = group(kBed, QStringLiteral("Выберите цвет постельного белья"),
-                         {{1, "bed1"}, {2, "bed2"}, {3, "bed3"}}, 3, {80, 52});
-  QGroupBox* floor = group(kFloor, QStringLiteral("Выберите цвет пола в ванной"), floors, 4, {36, 36});
+                         {{1, "bed1"}, {2, "bed2"}, {3, "bed3"}}, 3, {96, 36});
+  QGroupBox* floor = group(kFloor, QStringLiteral("Выберите цвет пола в ванной"), floors, 4, {64, 32});
   QGroupBox* curtain = group(kCurtain, QStringLiteral("Штора в ванной"),
-                             {{1, "shtora1", "Голубая"}, {2, "shtora2", "Белая"}}, 2, {36, 56});
+                             {{1, "shtora1", "Голубая"}, {2, "shtora2", "Белая"}}, 2, {40, 48});
   QGroupBox* wall = group(kWall, QStringLiteral("На стене:"),
                           {{1, "stena1", "Пусто"},
                            {2, "stena2", "Картина"},
                            {3, "stena3", "Из файла", nullptr, stenaButtonClick, &stena3_}},
-                          3, {48, 48});
+                          3, {48, 48}, Look::OnWall);
   QGroupBox* shelf = group(kShelf, QStringLiteral("Предмет на полке"),
                            {{1, "polka1", "Пусто"},
                             {2, "polka2", "Книги"},
                             {3, "polka3", "Из файла", nullptr, PolkaButtonClick, &polka3_}},
-                           3, {56, 40});
+                           3, {56, 40}, Look::OnWall);
 
   auto* apply = new QPushButton(QStringLiteral("Применить"), this);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -84,7 +83,7 @@ TOboiForm::TOboiForm(WindowContext& context, QWidget* parent)
 }
 
 QGroupBox* TOboiForm::group(Group which, const QString& caption, const std::vector<Choice>& choices,
-                            int perRow, QSize box) {
+                            int perRow, QSize box, Look look) {
   auto* frame = new QGroupBox(caption, this);
   auto* buttons = new QButtonGroup(frame);
   groups_[static_cast<std::size_t>(which)] = buttons;
@@ -93,9 +92,12 @@ QGroupBox* TOboiForm::group(Group which, const QString& caption, const std::vect
   grid->setVerticalSpacing(2);
   // Every picture of a group is as big as its first drawn one, so a file picture matches the others.
   QSize size = box;
+  QSize whole;
   for (const Choice& c : choices) {
-    if (HasBuiltinPicture(QString::fromLatin1(c.picture))) {
-      size = FittedDesignSize(QString::fromLatin1(c.picture), box);
+    const QString name = QString::fromLatin1(c.picture);
+    if (!DesignSize(name).isEmpty()) {
+      size = look == Look::Pattern ? box : FittedDesignSize(name, box);
+      whole = DesignSize(name).expandedTo(box);
       break;
     }
   }
@@ -106,6 +108,8 @@ QGroupBox* TOboiForm::group(Group which, const QString& caption, const std::vect
     auto* picture = new PictureView(size, frame);
     picture->setObjectName(QString::fromLatin1(c.picture));
     picture->setPicture({c.picture, {}});
+    if (look != Look::Plain) onWall_.push_back(picture);
+    if (look == Look::Pattern && !whole.isEmpty()) picture->setCrop(whole);
     auto* radio = new QRadioButton(frame);
     if (c.caption != nullptr) radio->setText(QString::fromUtf8(c.caption));
     radio->setAccessibleName(c.caption != nullptr ? QString::fromUtf8(c.caption)
@@ -172,6 +176,9 @@ void TOboiForm::reload() {
     }
   }
   loading_ = false;
+  const std::int32_t wall = m().roomColours[0];
+  const QColor wallColour(wall & 0xFF, (wall >> 8) & 0xFF, (wall >> 16) & 0xFF);
+  for (PictureView* picture : onWall_) picture->setSwatch(wallColour);
   showFilePictures();
 }
 

@@ -31,12 +31,16 @@ class TOboiForm : public TaviolaWindow {
     PictureView** filePicture = nullptr;
   };
 
+  // How a group's pictures are shown: as they are, or as swatches against the room's wall (a
+  // wallpaper as a true-scale corner of its pattern).
+  enum class Look { Plain, OnWall, Pattern };
   QGroupBox* group(Group which, const QString& caption, const std::vector<Choice>& choices, int perRow,
-                   QSize box);
+                   QSize box, Look look = Look::Plain);
   int& chosen(Group which) const;
   void showFilePictures();
 
   std::array<QButtonGroup*, kGroups> groups_{};
+  std::vector<PictureView*> onWall_;
   PictureView* oboi2_ = nullptr;
   PictureView* stena3_ = nullptr;
   PictureView* polka3_ = nullptr;

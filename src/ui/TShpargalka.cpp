@@ -2,6 +2,7 @@
 #include "ui/TShpargalka.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tav {
@@ -24,8 +25,8 @@ const char* const kGuide = R"(
 написали &laquo;Как дела?&raquo;, а следом &laquo;.Замечательно!&raquo; &mdash; теперь на
 &laquo;Как дела?&raquo; она будет отвечать &laquo;Замечательно!&raquo;.</li>
 <li><b>..</b>&nbsp;в начале строки &mdash; ключевые слова и ответы сразу: слова разделяются
-знаком <b>|</b>, а после <b>||</b> идут варианты ответа, тоже через <b>|</b>.
-Например: <tt>..кошк|котик||Я обожаю кошек!|Мяу!</tt></li>
+знаком <b>|</b>, а после <b>||</b> идут варианты ответа, тоже через <b>|</b>. Например:<br>
+<tt style="white-space:pre">..кошк|котик||Я обожаю кошек!|Мяу!</tt></li>
 <li><b>..+</b>&nbsp;в начале строки &mdash; ещё варианты ответа к той фразе, на которую она
 только что ответила. Варианты разделяются знаком <b>|</b>.</li>
 </ul>
@@ -62,6 +63,7 @@ TShpargalka::TShpargalka(WindowContext& context, QWidget* parent)
   text->setObjectName(QStringLiteral("Shpargalka"));
   text->setOpenLinks(false);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->document()->setDocumentMargin(12);
   text->setHtml(QString::fromUtf8(kGuide));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,10 +1,11 @@
 // "Скорость протекания процессов": how fast her day runs, and the pause between chat lines.
 #include "ui/TSkorostForm.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "app/model.h"
 
@@ -35,14 +36,19 @@ TSkorostForm::TSkorostForm(WindowContext& context, QWidget* parent)
 
   auto* chatLabel = new QLabel(QStringLiteral("Интервал между репликами в чате (сек.):"), this);
   chatLabel->setBuddy(ChatTime_);
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("min"), this), 0, 0, Qt::AlignTop);
-  grid->addWidget(Skorost_, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("max"), this), 0, 3, Qt::AlignTop);
-  grid->addWidget(chatLabel, 1, 0, 1, 2);
-  grid->addWidget(ChatTime_, 1, 2, 1, 2, Qt::AlignLeft);
-  grid->setVerticalSpacing(16);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  auto* speed = new QHBoxLayout;
+  speed->addWidget(new QLabel(QStringLiteral("min"), this), 0, Qt::AlignTop);
+  speed->addWidget(Skorost_, 1);
+  speed->addWidget(new QLabel(QStringLiteral("max"), this), 0, Qt::AlignTop);
+  auto* chat = new QHBoxLayout;
+  chat->addWidget(chatLabel);
+  chat->addWidget(ChatTime_);
+  chat->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(speed);
+  layout->addSpacing(10);
+  layout->addLayout(chat);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TSkorostForm::reload() {

@@ -31,7 +31,7 @@ Tnewface::Tnewface(WindowContext& context, QWidget* parent)
   auto faceCell = [this](int face) {
     auto* cell = new QWidget(this);
     auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(5, 2, 5, 2);
     column->setSpacing(3);
     auto* picture = new PictureView(kFaceSize, cell);
     auto* radio = new QRadioButton(cell);
@@ -47,7 +47,8 @@ Tnewface::Tnewface(WindowContext& context, QWidget* parent)
   };
 
   auto* grid = new QGridLayout;
-  grid->setSpacing(2);
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(4);
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 7; ++column) grid->addWidget(faceCell(kFaceGrid[row][column]), row, column);
   }

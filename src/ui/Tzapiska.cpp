@@ -22,6 +22,9 @@ Tzapiska::Tzapiska(WindowContext& context, QWidget* parent)
   resize(320, 200);
 }
 
+// The text box loses the focus as it is torn down; that is no reading of the note.
+Tzapiska::~Tzapiska() { notetext_->removeEventFilter(this); }
+
 void Tzapiska::reload() { notetext_->reload(); }
 
 // However the window closes, the note has been read.

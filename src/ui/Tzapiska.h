@@ -8,6 +8,7 @@ namespace tav {
 class Tzapiska : public TaviolaWindow {
  public:
   Tzapiska(WindowContext& context, QWidget* parent);
+  ~Tzapiska() override;
 
   void reload() override;
 

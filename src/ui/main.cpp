@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "app/model.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/TForm1.h"
 #include "ui/qt_host.h"
 
@@ -34,8 +35,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Тавиола 1.0"));
   tav::QtHost host;
   tav::Model model(host);
-  tav::TForm1 window(model);
+  // The main window first, then every other window, as the program has always made them.
+  tav::TForm1 window(model, nullptr);
+  tav::SecondaryWindows windows(model, &window);
+  window.attachWindows(windows);
   host.attach(model, window);
+  host.attachWindows(windows);
   WatchStopSignals(window);
   window.show();
   window.FormShow();

@@ -124,20 +124,47 @@ void PictureView::setPicture(const Picture& picture) {
   update();
 }
 
+void PictureView::setSwatch(const QColor& background) {
+  swatch_ = true;
+  background_ = background;
+  update();
+}
+
+void PictureView::setCrop(QSize whole) {
+  whole_ = whole;
+  cacheRatio_ = 0;
+  update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (cacheRatio_ != ratio) {
-    cache_ = PictureOf(picture_, size_, ratio);
+    // A picture that was never drawn is simply absent, not asked for.
+    Picture shown = picture_;
+    if (!BuiltinExists(shown.builtin)) shown.builtin.clear();
+    cache_ = {};
+    if (!shown.builtin.empty() || !shown.file.empty()) {
+      if (whole_.isEmpty()) {
+        cache_ = PictureOf(shown, size_, ratio);
+      } else {
+        const QPixmap whole = PictureOf(shown, whole_, ratio);
+        cache_ = whole.copy(QRect(QPoint(0, 0), size_ * ratio));
+        cache_.setDevicePixelRatio(ratio);
+      }
+    }
     cacheRatio_ = ratio;
   }
   QPainter painter(this);
-  if (!cache_.isNull()) {
-    painter.drawPixmap(0, 0, cache_);
-    return;
+  if (swatch_) painter.fillRect(rect(), background_);
+  if (!cache_.isNull()) painter.drawPixmap(0, 0, cache_);
+  if (swatch_) {
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  } else if (cache_.isNull()) {
+    // No picture: a faint outline keeps the place visible.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  // No picture: a faint outline keeps the place visible.
-  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // A picture takes its own clicks: a release on it is not a release on the frame around it.
@@ -152,19 +179,33 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
 }
 
-QSize FittedDesignSize(const QString& name, QSize box) {
+bool BuiltinExists(const std::string& name) {
+  static QHash<QString, bool> known;
+  const QString key = QString::fromStdString(name);
+  auto it = known.find(key);
+  if (it == known.end()) {
+    it = known.insert(key, !name.empty() && QFile::exists(QStringLiteral(":/pictures/") + key + QStringLiteral(".svg")));
+  }
+  return it.value();
+}
+
+QSize DesignSize(const QString& name) {
   static QHash<QString, QSize> sizes;
   auto it = sizes.find(name);
   if (it == sizes.end()) {
     const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
     QSize design;
-    if (QFile::exists(path)) {
+    if (BuiltinExists(name.toStdString())) {
       const QSvgRenderer renderer(path);
       if (renderer.isValid()) design = renderer.defaultSize();
     }
     it = sizes.insert(name, design);
   }
-  const QSize design = it.value();
+  return it.value();
+}
+
+QSize FittedDesignSize(const QString& name, QSize box) {
+  const QSize design = DesignSize(name);
   if (design.isEmpty()) return box;
   if (design.width() <= box.width() && design.height() <= box.height()) return design;
   return design.scaled(box, Qt::KeepAspectRatio);

@@ -88,6 +88,10 @@ class PictureView : public QWidget {
 
   void setPicture(const Picture& picture);
   const Picture& picture() const { return picture_; }
+  // A swatch: the picture over a background colour, inside a thin frame.
+  void setSwatch(const QColor& background);
+  // Shows the top-left corner of the picture drawn at `whole`, so a pattern keeps its true scale.
+  void setCrop(QSize whole);
   std::function<void()> onClick;
   std::function<void()> onDoubleClick;
 
@@ -101,11 +105,18 @@ class PictureView : public QWidget {
 
  private:
   QSize size_;
+  QSize whole_;
+  bool swatch_ = false;
+  QColor background_;
   Picture picture_;
   QPixmap cache_;
   qreal cacheRatio_ = 0;
 };
 
+// Whether the program carries a built-in picture of this name.
+bool BuiltinExists(const std::string& name);
+// The size a built-in picture was drawn at; empty when there is no such picture.
+QSize DesignSize(const QString& name);
 // The size a built-in picture was drawn at, shrunk to fit `box` with its proportions kept;
 // `box` itself when there is no such picture.
 QSize FittedDesignSize(const QString& name, QSize box);

@@ -28,7 +28,7 @@ class MainWindowTest : public QObject {
     tav::testing::GameFolder folder;
     tav::testing::FakeHost host;
     tav::Model model(host);
-    tav::TForm1 window(model);
+    tav::TForm1 window(model, nullptr);
     window.FormShow();
     QCOMPARE(window.windowTitle(), QStringLiteral("Тавиола 1.0 - Тавиола 1.0"));
   }
@@ -37,7 +37,7 @@ class MainWindowTest : public QObject {
     tav::testing::GameFolder folder;
     tav::testing::FakeHost host;
     tav::Model model(host);
-    tav::TForm1 window(model);
+    tav::TForm1 window(model, nullptr);
     window.FormShow();
     auto* replika = window.findChild<QLineEdit*>();
     auto* log = window.findChild<QPlainTextEdit*>();
@@ -57,7 +57,7 @@ class MainWindowTest : public QObject {
     tav::testing::FakeHost host;
     tav::Model model(host);
     {
-      tav::TForm1 window(model);
+      tav::TForm1 window(model, nullptr);
       window.show();
       window.FormShow();
       window.close();

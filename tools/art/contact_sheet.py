@@ -3,10 +3,11 @@
 
   contact_sheet.py [sheet] [-o OUT.png] [--scale N] [--only REGEX]
       every picture of data/pictures with its name (small ones enlarged)
-  contact_sheet.py room [-o OUT.png] [--scale N] [--busy] [--closed]
+  contact_sheet.py room [-o OUT.png] [--scale N] [--busy] [--closed] [--clothes]
       the room from data/room_layout.txt: shapes in their default colours, pictures at their places;
       --busy shows everything that can appear at once (food, crumbs, foam, bedding, the screen...),
-      --closed draws the bathroom door, the curtain and the wardrobe doors in their other state.
+      --closed draws the bathroom door, the curtain and the wardrobe doors in their other state,
+      --clothes hangs her things in the wardrobe.
 
 It builds one SVG holding the pictures inline and hands it to rsvg-convert (apt: librsvg2-bin).
 Output goes to build/art/ unless -o says otherwise.
@@ -27,19 +28,19 @@ OUT_DIR = os.path.join(ROOT, 'build', 'art')
 
 # Default fills and outlines of the shapes (None: no outline). The hatch of stena3 is drawn as a grid.
 SHAPE_FILL = {
-    'stena0': '#DCD1C2', 'pol': '#B39282', 'shkaf1': '#A67A6A', 'shkaf2': '#7d5849',
+    'stena0': '#DCD1C2', 'pol': '#B39282', 'shkaf1': '#A67A6A', 'shkaf2': '#EEE4D8',
     'levdver': '#A67A6A', 'pravdver': '#A67A6A', 'dverlevr': '#A67A6A', 'dverpravr': '#A67A6A',
     'stena2': '#C9BAAF', 'stena1': '#AFD3CE', 'stena4': '#BDE6DA', 'stena3': '#A2DBCA',
     'stolb': '#8EBBBB', 'bathpalka': '#99C1BC', 'dvervanny': '#FFFFFF', 'ruchkadvervanny': '#FFFFFF',
 }
-SHAPE_LINE = {'pol': '#808080', 'stena0': None, 'stena4': None}
+SHAPE_LINE = {'pol': '#808080', 'shkaf2': '#808080', 'stena0': None}
 DESK = '#BA8A5F'
 
 # The picture each object shows when its name is not itself a picture.
 DEFAULT_PICTURE = {
     'oboi': 'oboi1', 'kartina': 'stena2', 'books2': 'polka2', 'kreslo': 'empty', 'predmet': 'empty',
     'krovat': 'bed1', 'kafelpol2': 'pol1', 'kovrik': 'kovrik1', 'zanaves': 'shtora1', 'stol': 'stol1',
-    'ekran': 'ekran2', 'pivo': 'PicPivo1', 'gamburger': 'PicGambur1', 'thing': 'kniga4',
+    'ekran': 'ekran2', 'pivo': 'PicPivo1', 'gamburger': 'PicGambur1', 'thing': 'kniga4', 'korzina': 'korzina1',
 }
 
 # What --busy adds to the start of a game; the rest of these objects stay hidden without it.
@@ -123,11 +124,34 @@ def sheet(out, scale, pattern=None):
     render(svg, out, int(page_w * scale))
 
 
-def room(out, scale, busy, closed):
+# Her things in the wardrobe, in the order and at the places the program hangs them.
+HANGING = ['trus1', 'trus2', 'trus3', 'lif1', 'lif2', 'lif3', 'maika1', 'maika2', 'maika11', 'maika3', 'maika4',
+           'maika5', 'maika6', 'maika7', 'maika8', 'maika9', 'maika10', 'maika12', 'maika13', 'maika14',
+           'maika15', 'maika16', 'ubka1', 'ubka2', 'ubka3', 'ubka4', 'ubka5']
+HANGER_AT = ([(16 + 16 * k, 52) for k in range(9)] + [(16 + 16 * k, 100) for k in range(9)]
+             + [(16 + 16 * k, 148) for k in range(4)] + [(80 + 16 * k, 156) for k in range(5)])
+
+
+def hanging_clothes():
+    out = []
+    for name, (x, y) in zip(HANGING, HANGER_AT):
+        path = os.path.join(PICTURES, name + '.svg')
+        if os.path.exists(path):
+            with open(path, encoding='utf-8') as f:
+                head = f.read(400)
+            w = re.search(r'width="([\d.]+)"', head).group(1)
+            h = re.search(r'height="([\d.]+)"', head).group(1)
+            out.append(inline(name, x, y, w, h))
+    return out
+
+
+def room(out, scale, busy, closed, clothes=False):
     parts = ['<defs><pattern id="hatch" width="8" height="8" patternUnits="userSpaceOnUse">'
              '<path d="M0 0H8M0 0V8" stroke="%s" stroke-width="1.4" fill="none"/></pattern></defs>'
              % SHAPE_FILL['stena3']]
     for name, kind, x, y, w, h in read_layout(LAYOUT):
+        if name == 'levdver' and clothes:
+            parts.extend(hanging_clothes())
         if closed and name in OTHER_STATE:
             x, y, w, h = OTHER_STATE[name]
         if name in NEVER or (not busy and name in START_HIDDEN):
@@ -140,10 +164,13 @@ def room(out, scale, busy, closed):
             if name == 'stena3':
                 fill = 'url(#hatch)'
             stroke = ' stroke="%s"' % line if line else ''
+            # as a one-pixel pen draws a rectangle: over width + 1 pixels
             parts.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"%s/>'
-                         % (x + .5, y + .5, max(w - 1, 0), max(h - 1, 0), fill, stroke))
+                         % (x + .5, y + .5, w, h, fill, stroke))
         else:
             pic = DEFAULT_PICTURE.get(name, name)
+            if name.startswith(('palka', 'plech')):
+                pic = name[:5]
             if os.path.exists(os.path.join(PICTURES, pic + '.svg')):
                 parts.append(inline(pic, x, y, w, h, stretch=True))
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -159,12 +186,13 @@ def main():
     ap.add_argument('--scale', type=float, default=None)
     ap.add_argument('--busy', action='store_true')
     ap.add_argument('--closed', action='store_true')
+    ap.add_argument('--clothes', action='store_true', help='room: her things on the hangers')
     ap.add_argument('--only', metavar='REGEX', help='sheet: only the pictures whose names match')
     a = ap.parse_args()
     if a.mode == 'sheet':
         sheet(a.out or os.path.join(OUT_DIR, 'contact_sheet.png'), a.scale or 1.0, a.only)
     else:
-        room(a.out or os.path.join(OUT_DIR, 'room_preview.png'), a.scale or 2.0, a.busy, a.closed)
+        room(a.out or os.path.join(OUT_DIR, 'room_preview.png'), a.scale or 2.0, a.busy, a.closed, a.clothes)
 
 
 if __name__ == '__main__':

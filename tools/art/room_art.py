@@ -128,11 +128,6 @@ def pts_text(pts):
     return ' '.join('%s,%s' % (num(x), num(y)) for x, y in pts)
 
 
-def d_of(pts, close=True):
-    s = 'M' + 'L'.join('%s %s' % (num(x), num(y)) for x, y in pts)
-    return s + ('Z' if close else '')
-
-
 def heart_d(cx, cy, s):
     """A heart of width about 2s, its point at the bottom."""
     return ('M{0} {1}C{2} {3},{4} {5},{0} {6}C{7} {5},{8} {3},{0} {1}Z'.format(
@@ -167,13 +162,12 @@ CREAM = '#f7f1e3'
 BREAD = '#e3a857'
 BREAD_DARK = '#c27f3a'
 MEAT = '#7a4a2c'
-RED = P.FABRIC[0]
 TOMATO = '#e0503f'
-LEAF = P.GREEN
 GLASS = '#e4f1f6'
 WINE = '#a8324a'
 KRAFT = '#cf9d62'
 GREY_TEXT = '#8d93a0'
+PAPERISH = '#efe8d8'
 INK = '#4a4f5c'
 
 # ---------------------------------------------------------------------------------------------
@@ -195,11 +189,12 @@ def monitor():
 
 def mouse():
     p = Pic(33, 35)
-    p.rect(9.5, 31.5, 22, 3, P.FABRIC[4], rx=1.5, sw=1)
-    p.path('M29 30.5C31 30.5 32 32 32 33.5', None, sw=1)
-    p.path('M17 31.5C17 25.5 28.5 25.5 28.5 31.5Z', tint(CASE, .3))
-    p.line(22.7, 27.4, 22.7, 29.4, sw=0.8)
-    p.ellipse(20, 27.8, 1.3, 0.7, '#ffffffaa', line=False)
+    p.path('M10 31.5H31L32 34.5H9Z', P.FABRIC[4], sw=1)
+    p.path('M28.5 31C30.5 30 31.5 28 31 25.5', None, sw=1)
+    p.path('M15.5 32C15 25.5 18.5 23.5 22.5 23.5C26.5 23.5 30 25.5 29.5 32Z', tint(CASE, .3))
+    p.line(22.5, 23.8, 22.5, 27.5, sw=0.8)
+    p.rect(21.6, 24.6, 1.8, 2.4, P.OUTLINE, line=False, rx=0.8)
+    p.path('M16.6 28.5Q17.5 26 20 25', None, line='#ffffff', sw=1)
     picture('mouse', p)
 
 
@@ -659,7 +654,6 @@ def screens():
 # Bed and bedding. The bed picture stands at (352, 144); its bedding pieces are cut from one
 # blanket drawn in room coordinates, so the four pieces meet without seams.
 
-BED_X, BED_Y = 352, 144
 LINEN = [  # main, light, fold, dots
     dict(main='#7fb8de', light='#eaf4fb', fold='#5f9cc6', dot='#ffffff'),
     dict(main='#eea3b8', light='#fdf0f3', fold='#d9829c', dot='#ffffff'),
@@ -774,8 +768,11 @@ def bedding(i):
                 p.path('M%s %sQ%s %s %s %s' % (num(fx - px), num(fy - py), num((fx + gx) / 2 + 2 - px),
                                                num((fy + gy) / 2 - py), num(gx - px), num(gy - py)),
                        None, line=L['fold'], sw=1)
-        p.lines(top, sw=1.2, extra=BUTT)
-        p.lines(bottom, sw=1.2, extra=BUTT)
+        # the outline stops a hair inside the cut edges, where the next piece carries it on
+        sx0, sx1 = max(px + .3, 424), min(px + 32.7, 536)
+        sxs = [sx0 + (sx1 - sx0) * j / 24 for j in range(25)]
+        p.lines([(x - px, blanket_top(x) - py) for x in sxs], sw=1.2, extra=BUTT)
+        p.lines([(x - px, blanket_bottom(x) - py) for x in sxs], sw=1.2, extra=BUTT)
         if k == 3:
             p.path('M%s %sL%s %s' % (num(536 - px), num(blanket_top(536) - py), num(536 - px),
                                      num(blanket_bottom(536) - py)), None, sw=1.2)
@@ -894,9 +891,6 @@ def bins():
         picture(name, p)
 
 
-PAPERISH = '#efe8d8'
-
-
 def curtain(name, base, fold, accent, dots):
     p = Pic(189, 209)
     n = 12
@@ -917,10 +911,12 @@ def curtain(name, base, fold, accent, dots):
                    None, line=tint(base, .5), sw=1.4)
     p.rect(1, 178, 187, 7, accent, line=False)
     if dots:
+        d_dots = ''
         for k in range(n * 2):
             for j in range(5):
                 x = 5 + k * (187 / (n * 2)) + (3 if j % 2 else 0)
-                p.circle(x, 24 + j * 32 + (k % 2) * 10, 1.3, dots, line=False)
+                d_dots += 'M%s %sh.01' % (num(x), num(24 + j * 32 + (k % 2) * 10))
+        p.path(d_dots, None, line=dots, sw=2.6)
     p.path(d, None)
     for k in range(n + 1):
         x = 2 + k * (185 / n)
@@ -962,7 +958,7 @@ def floor_tiles(name, a, b, grout, tw=16, th=10, kind='check'):
                     cell(x, y, tw, th)
     elif kind == 'diamond':
         for y in range(th, FLOOR_H, th):
-            for x in range(tw, FLOOR_W, tw):
+            for x in range(tw, FLOOR_W - 3, tw):
                 cells.append('M%d %dl3 2 -3 2 -3 -2z' % (x, y - 2))
     elif kind == 'bricks':
         for r, y in rows:
@@ -1021,12 +1017,6 @@ def round_poly_d(pts, r):
 
 # The top as seen a little from above: far edge, front edge (room x = picture x - 104).
 TOP_FAR, TOP_FRONT, TOP_Y = (46, 470), (36, 480), (5, 71)
-
-
-def top_x(edge, y):
-    """Where the left (edge 0) or right (edge 1) side of the top is at height y."""
-    t = (y - TOP_Y[0]) / (TOP_Y[1] - TOP_Y[0])
-    return TOP_FAR[edge] + (TOP_FRONT[edge] - TOP_FAR[edge]) * t
 
 
 def table(name, wood, kind='wood', cloth=None, check=None):
@@ -1613,22 +1603,22 @@ def wallpapers():
     for k in range(-WALLPAPER_H // step - 1, WALLPAPER_W // step + WALLPAPER_H // step + 2):
         x = k * step
         for slope in (1, -1):
-            seg = clip_line(x, 0, x + slope * WALLPAPER_H, WALLPAPER_H, WALLPAPER_W, WALLPAPER_H)
+            seg = clip_line(x, 0, x + slope * WALLPAPER_H, WALLPAPER_H, WALLPAPER_W - 1, WALLPAPER_H - 1)
             if seg:
-                d += 'M%s %sL%s %s' % tuple(num(v) for v in seg)
+                d += 'M%s %sL%s %s' % tuple(num(v + .5) for v in seg)
     p.path(d, None, line='#ffffff70', sw=1.2, extra=BUTT)
-    dots = ''
+    dots = ''  # each dot is a tiny stroke with round ends: a short path for a few hundred dots
     for j, y in enumerate(range(step // 2, WALLPAPER_H - 2, step // 2)):
         for x in range((j % 2 == 0) * (step // 2) or step, WALLPAPER_W - 2, step):
-            dots += 'M%s %sa1.6 1.6 0 1 0 3.2 0a1.6 1.6 0 1 0 -3.2 0' % (num(x - 1.6), num(y))
-    p.path(dots, '#8f86d980', line=False)
+            dots += 'M%d %dh.01' % (x, y)
+    p.path(dots, None, line='#8f86d980', sw=3.4)
     picture('oboi3', p)
 
     # small hearts and stars scattered in a loose grid
     p = Pic(WALLPAPER_W, WALLPAPER_H)
-    p.defs.append('<path id="h" d="%s" fill="#e86f6f" fill-opacity=".35"/>' % heart_d(0, 0, 2.6))
-    p.defs.append('<path id="s" d="M0 -3l.9 2 2.1.2 -1.6 1.4.5 2.1L0 1.6l-1.9 1.1.5-2.1L-3 -.8l2.1-.2z" '
-                  'fill="#f6d06f" fill-opacity=".6"/>')
+    p.defs.append('<path id="h" d="%s" fill="#e86f6f" fill-opacity=".5"/>' % heart_d(0, 0, 3))
+    p.defs.append('<path id="s" d="M0 -3.6l1.1 2.4 2.5.3 -1.9 1.7.6 2.5L0 2l-2.3 1.3.6-2.5L-3.6 -.9l2.5-.3z" '
+                  'fill="#f2a65a" fill-opacity=".6"/>')
     for r, y in enumerate(range(12, WALLPAPER_H, 24)):
         for c, x in enumerate(range(14 + (r % 2) * 17, WALLPAPER_W, 34)):
             p.use('h' if (r + c) % 3 else 's', x, y)
@@ -1662,11 +1652,11 @@ def shelf():
     books = ((2, 9, 6, P.FABRIC[0]), (8, 5, 5, P.FABRIC[4]), (13, 8, 6.5, P.FABRIC[2]),
              (19.5, 3, 4.5, P.FABRIC[5]), (24, 7, 5.5, P.FABRIC[3]))
     for x, top, w, c in books:
-        p.rect(x, top, w, 30 - top, c, rx=0.8)
+        p.rect(x, top, w, 29.3 - top, c, rx=0.8)
         p.rect(x + 1, top + 3, w - 2, 1.2, tint(c, .55), line=False)
-        p.rect(x + 1, 30 - 5, w - 2, 1.2, tint(c, .55), line=False)
-    p.group('rotate(10 35 30)', lambda: p.rect(29.5, 8, 5.5, 22, P.FABRIC[1], rx=0.8))
-    p.path('M40 30h7l-1 -6.5h-5z', '#e3a36f')
+        p.rect(x + 1, 29.3 - 5, w - 2, 1.2, tint(c, .55), line=False)
+    p.group('rotate(10 35 29.3)', lambda: p.rect(29.5, 8, 5.5, 21.3, P.FABRIC[1], rx=0.8))
+    p.path('M40 29.3h7l-1 -6h-5z', '#e3a36f')
     p.path('M43.5 23.5C42 21 41 19.5 40.5 17.5M43.5 23.5C44 20 45 18 46 17M43.5 23.5V16.5', None, line=P.GREEN,
            sw=1.3)
     p.circle(40.5, 17.5, 1.5, P.GREEN, sw=0.7)
@@ -1689,24 +1679,45 @@ def window():
     p.rect(54.5, 12.5, 3, 57, '#fbf7ee', sw=0.8)
     p.rect(18.5, 39.5, 75, 3, '#fbf7ee', sw=0.8)
     curtain_c = P.FABRIC[1]
-    for side in (-1, 1):
-        x0 = 4 if side < 0 else 108
-        x1 = 24 if side < 0 else 88
-        p.path('M%d 3H%dC%s 30 %s 48 %s 64Q%s 72 %s 74H%dZ' % (
-            x0, x1, num(x1 - side * 2), num(x0 - side * 10 + side * 6), num(x0 + side * 8),
-            num(x0 + side * 6), num(x0 + side * 1), x0), curtain_c)
-        p.path('M%s 5C%s 30 %s 50 %s 70' % (num(x0 - side * -6), num(x0 + side * 8), num(x0 + side * 5),
-                                             num(x0 + side * 4)), None, line=shade(curtain_c, .2), sw=1)
-        p.path('M%d 48q%d 3 %d -1' % (x0 - side, -side * 10, -side * 13), None, line=P.FABRIC[0], sw=1.6)
+
+    def drape():
+        p.path('M4 3H24C22 20 17 38 15 48C17 56 21 66 21 74H4Z', curtain_c)
+        p.path('M9 6C10 25 9.5 40 9 47M10 52C11 60 12 66 12.5 72', None, line=shade(curtain_c, .2), sw=1)
+        p.path('M3.5 48.5Q10 51.5 16.5 47', None, line=P.FABRIC[0], sw=1.8)
+    drape()
+    p.group('translate(112 0) scale(-1 1)', drape)
     p.rect(1, 1.5, 110, 3, P.WOOD_DARK, rx=1.5)
-    p.circle(2, 3, 2, P.WOOD_DARK, sw=0.9)
-    p.circle(110, 3, 2, P.WOOD_DARK, sw=0.9)
+    p.circle(2.6, 3, 1.8, P.WOOD_DARK, sw=0.9)
+    p.circle(109.4, 3, 1.8, P.WOOD_DARK, sw=0.9)
     p.rect(8, 73, 96, 5, '#fbf7ee', rx=1.5)
     p.path('M72 73l-1-7h9l-1 7z', '#e3a36f', sw=1)
     p.path('M75.5 66C73 62 72.5 59.5 73.5 57M75.5 66C76 61.5 78 59 80 58.5', None, line=P.GREEN, sw=1.3)
     p.circle(73.5, 57, 1.8, P.FABRIC[0], sw=0.8)
     p.circle(80, 58.5, 1.6, P.FABRIC[2], sw=0.8)
     picture('okno', p)
+
+
+def bathroom_wall():
+    """A towel on its hook and a mirror over a little glass shelf, for the bathroom's upper wall."""
+    p = Pic(112, 56)
+    towel = P.FABRIC[6]
+    p.rect(4, 1.5, 24, 3, P.METAL, rx=1.5, sw=1)
+    p.path('M6.5 4.5H25.5V48Q21 50.5 16 48.5T6.5 48.5Z', towel)
+    p.path('M6.5 4.5H25.5V11H6.5Z', shade(towel, .12), sw=1)
+    for y in (38, 42):
+        p.rect(6.9, y, 18.2, 1.6, '#ffffff', line=False)
+    p.path('M12 12C12.5 25 11.5 35 12 47', None, line=shade(towel, .15), sw=0.9)
+    p.ellipse(80, 24, 15, 19.5, '#fbf7ee')
+    p.ellipse(80, 24, 12, 16.5, '#d3ecf3', sw=0.9)
+    p.path('M72 20L79 11M73.5 27L84 14', None, line='#ffffffd0', sw=1.6)
+    p.path('M64 54L66 50.5H94L96 54', None, sw=1)
+    p.rect(62, 48.5, 36, 3, alpha(P.WATER, .8), rx=1.5, sw=1)
+    p.line(69.5, 47, 67.5, 37, line=P.FABRIC[4], sw=2.6)
+    p.line(71.5, 47, 73.5, 38, line=P.FABRIC[2], sw=2.6)
+    p.path('M66 41H75L74 48.5H67Z', P.GREEN)
+    p.path('M86 42.5Q86 40.5 88 40.5H91Q93 40.5 93 42.5V48.5H86Z', P.FABRIC[0])
+    p.path('M88.5 40.5V37.5H90.5V40.5M90.5 38H93', '#fbf7ee', sw=0.9)
+    picture('zerkalo', p)
 
 
 def nightstand():
@@ -1725,14 +1736,14 @@ def nightstand():
 
 def icon():
     p = Pic(32, 32, sw=1.6)
-    p.rect(1, 1, 30, 30, '#fbe3cf', line=False, rx=7)
-    p.path('M3.5 31V26Q9 23.5 16 25Q23 23 28.5 26V31Z', '#a9d49a', line=False)
-    p.rect(20.5, 5.5, 3.6, 6, P.WOOD_DARK)
-    p.path('M6.5 15.5V27.5H25.5V15.5', '#fbf7ee')
-    p.path('M3.2 16.5L16 5.5L28.8 16.5', None, line=P.OUTLINE, sw=4.6)
-    p.path('M3.2 16.5L16 5.5L28.8 16.5', None, line=P.FABRIC[0], sw=2.2)
-    p.path(heart_d(16, 20.6, 4.6), '#e8506a', sw=1.3)
-    p.ellipse(13.8, 18.6, 1.2, 0.8, '#ffffffaa', line=False, extra=' transform="rotate(-30 13.8 18.6)"')
+    p.rect(1, 1, 30, 30, '#bfe3f0', line=False, rx=7)
+    p.path('M1 25Q9 22.5 16 24Q23 22 31 24.5V24Q31 31 24 31H8Q1 31 1 24Z', '#a9d49a', line=False)
+    p.rect(20.5, 4.5, 4, 7, P.WOOD_DARK, sw=1.4)
+    p.path('M6 15V28.5H26V15', '#fbf7ee', sw=1.8)
+    p.path('M2.6 16L16 4.2L29.4 16', None, line=P.OUTLINE, sw=5.4)
+    p.path('M2.6 16L16 4.2L29.4 16', None, line=P.FABRIC[0], sw=2.8)
+    p.path(heart_d(16, 21.6, 6), '#e8506a', sw=1.4)
+    p.ellipse(13, 18.6, 1.5, 1, '#ffffffaa', line=False, extra=' transform="rotate(-30 13 18.6)"')
     picture('taviola', p)
 
 
@@ -1777,6 +1788,7 @@ def draw_all():
     shelf()
     window()
     nightstand()
+    bathroom_wall()
     empty('empty', 32, 32)
     icon()
 

@@ -1,0 +1,46 @@
+// Fuzz target: start-up in a folder whose main.t10 and tav10.dat hold any bytes, then the save.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/model.h"
+#include "app/startup.h"
+#include "fuzz_support.h"
+#include "profile/profile_flows.h"
+#include "profile/profile_record.h"
+#include "text/text_file.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tav::fuzz::WorkFolder::Enter();
+  return 0;
+}
+
+// The input is the settings record followed by the personality record; a short input leaves one
+// or both short, which start-up must set aside. Whatever start-up made of them, the save writes
+// two whole records that start-up reads back as they were written.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using tav::fuzz::WorkFolder;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  WorkFolder::Empty();
+  const std::size_t split = std::min(bytes.size(), tav::kSettingsRecordSize);
+  WorkFolder::Write("tav10.dat", bytes.substr(0, split));
+  if (bytes.size() > split) WorkFolder::Write("main.t10", bytes.substr(split));
+
+  tav::fuzz::FuzzHost host(tav::fuzz::Seed(bytes));
+  tav::Model m(host);
+  tav::FormShow(m);
+  TAV_FUZZ_CHECK(tav::sohrClick(m));
+
+  const std::string profile = WorkFolder::Read("main.t10");
+  const std::string settings = WorkFolder::Read("tav10.dat");
+  TAV_FUZZ_CHECK(profile.size() == tav::kProfileRecordSize);
+  TAV_FUZZ_CHECK(settings.size() == tav::kSettingsRecordSize);
+
+  tav::fuzz::FuzzHost again(tav::fuzz::Seed(bytes));
+  tav::Model second(again);
+  tav::FormShow(second);
+  TAV_FUZZ_CHECK(again.errors.empty());
+  tav::FormClose(second);
+  TAV_FUZZ_CHECK(WorkFolder::Read("tav10.dat") == settings);
+  return 0;
+}
