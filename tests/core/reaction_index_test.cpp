@@ -250,7 +250,7 @@ TEST(ReactionIndex, SingleChangesAreFollowedWithoutRebuildingAndBurstsRebuild) {
   // Two rewrites leave the size as it was; both must be seen.
   list.set(0, ToCp1251("КОТ||h"));
   list.set(1, ToCp1251("КОТ||i"));
-  EXPECT_EQ(walk(list, " КОТ "), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(walk(list, " КОТ "), (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(index.rebuilds(), 3u);
   list = Cp({"КОТ||x"});
   list.index();

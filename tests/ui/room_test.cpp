@@ -1,0 +1,114 @@
+// The room view: every picture it names exists, clicks reach their operations, and (on request)
+// screenshots of the room in each place for a person to look at.
+#include <QDir>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "app/model.h"
+#include "app/room_scene.h"
+#include "app/startup.h"
+#include "appearance/face.h"
+#include "fake_host.h"
+#include "game_folder.h"
+#include "ui/RoomView.h"
+#include "ui/TForm1.h"
+#include "ui/picture_store.h"
+
+namespace {
+
+// Every state the room can show at once: pictures of all kinds appear in the scene.
+void ShowEverything(tav::Model& m) {
+  m.hero.TableItems.fill(true);
+  m.hero.Crumbs = m.hero.DinnerCrumbs = m.hero.ThingOnTable = m.hero.BedUnmade = true;
+  m.hero.BathFoam = m.hero.Puddle = m.hero.BinFull = m.hero.ShoppingBag = m.hero.NoteOnTable = true;
+  m.menu.vestiprotokol = m.menu.showoboi = true;
+  m.hero.ComputerOn = true;
+  m.hero.screenPhase = tav::ScreenPhase::Program;
+  m.hero.ScreenSaver = true;
+}
+
+void Click(tav::RoomView* view, QPointF room) {
+  const qreal k = view->width() / 737.0;
+  QTest::mouseClick(view, Qt::LeftButton, {}, (room * k).toPoint());
+}
+
+}  // namespace
+
+class RoomTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyPictureTheRoomNamesExists() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model m(host);
+    tav::FormShow(m);
+    ShowEverything(m);
+    QStringList missing;
+    for (tav::Place place : {tav::Place::Wardrobe, tav::Place::Asleep, tav::Place::Bath}) {
+      m.hero.place = place;
+      for (int bed = 1; bed <= 3; ++bed) {
+        m.decor.room.bed = bed;
+        for (const auto& o : tav::RoomScene(m)) {
+          if (o.shape || !o.picture.file.empty()) continue;
+          const QString name = QString::fromStdString(o.picture.builtin);
+          if (!tav::HasBuiltinPicture(name) && !missing.contains(name)) missing << name;
+        }
+      }
+    }
+    for (int face = 1; face <= 36; ++face) {
+      for (const auto& p : {tav::FaceAwake(m, face), tav::FaceAsleep(m, face)}) {
+        if (!tav::HasBuiltinPicture(QString::fromStdString(p.builtin))) missing << QString::fromStdString(p.builtin);
+      }
+    }
+    for (int slot = 0; slot < tav::kEditorPictures; ++slot) {
+      const QString name = QString::fromStdString(tav::EditorPictureName(slot));
+      if (!tav::HasBuiltinPicture(name)) missing << name;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+  }
+
+  void clicksOnTheRoomReachTheirOperations() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model m(host);
+    tav::TForm1 window(m, nullptr);
+    window.show();
+    window.FormShow();
+    tav::RoomView* room = window.room();
+    Click(room, {250, 230});  // the area before the table
+    QCOMPARE(m.hero.place, tav::Place::Table);
+    Click(room, {480, 180});  // the bed
+    QCOMPARE(m.hero.place, tav::Place::Bed);
+    Click(room, {700, 190});  // the bath
+    QCOMPARE(m.hero.place, tav::Place::Bath);
+    Click(room, {556, 200});  // the broom
+    QVERIFY(m.hero.BinFull);
+    Click(room, {40, 100});  // the left wardrobe door
+    QVERIFY(m.hero.LeftDoorOpen);
+  }
+
+  // With TAVIOLA_SCREENSHOTS set to a folder, the main window is saved there in every place.
+  void screenshotsOfEveryPlace() {
+    const QString dir = qEnvironmentVariable("TAVIOLA_SCREENSHOTS");
+    if (dir.isEmpty()) QSKIP("no screenshot folder given");
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model m(host);
+    tav::TForm1 window(m, nullptr);
+    window.show();
+    window.FormShow();
+    const std::pair<tav::Place, const char*> places[] = {
+        {tav::Place::Wardrobe, "wardrobe"}, {tav::Place::Computer, "computer"}, {tav::Place::Table, "table"},
+        {tav::Place::Bed, "bed"},           {tav::Place::Asleep, "asleep"},     {tav::Place::Bath, "bath"}};
+    for (const auto& [place, name] : places) {
+      window.run([place = place](tav::Model& model) { model.hero.place = place; });
+      window.grab().save(QDir(dir).filePath(QString("room-%1.png").arg(name)));
+    }
+    window.run([](tav::Model& model) { ShowEverything(model); });
+    window.grab().save(QDir(dir).filePath("room-everything.png"));
+  }
+};
+
+QTEST_MAIN(RoomTest)
+#include "room_test.moc"
