@@ -25,6 +25,7 @@ namespace {
 // over or read from the machine's own files (nor wait on a device); a very long run of ticks only
 // spends time. Such lines are left out; everything else is typed as it comes.
 bool Harmless(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.rfind("/op ", 0) == 0) {
     const std::string_view rest = line.substr(4);
     const std::string name(rest.substr(0, rest.find(' ')));
@@ -32,11 +33,12 @@ bool Harmless(std::string_view line) {
     return op == nullptr || op->arguments.find("PATH") == std::string::npos;
   }
   if (line.rfind("/tick ", 0) == 0) {
-    const auto blank = line.rfind(' ');
-    const std::string count(line.substr(blank + 1));
-    char* end = nullptr;
-    const long n = std::strtol(count.c_str(), &end, 10);
-    return *end != '\0' || n <= 50;
+    std::istringstream words{std::string(line)};
+    for (std::string word; words >> word;) {
+      char* end = nullptr;
+      const long n = std::strtol(word.c_str(), &end, 10);
+      if (*end == '\0' && n > 50) return false;
+    }
   }
   return true;
 }

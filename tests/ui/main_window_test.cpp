@@ -4,7 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QMenuBar>
+
 #include "app/model.h"
+#include "app/view_mode.h"
 #include "fake_host.h"
 #include "game_folder.h"
 #include "ui/TForm1.h"
@@ -39,17 +42,65 @@ class MainWindowTest : public QObject {
     tav::Model model(host);
     tav::TForm1 window(model, nullptr);
     window.FormShow();
-    auto* replika = window.findChild<QLineEdit*>();
-    auto* log = window.findChild<QPlainTextEdit*>();
-    auto* say = window.findChild<QPushButton*>();
+    auto* replika = window.findChild<QLineEdit*>(QStringLiteral("Replika"));
+    auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("Dialog"));
+    auto* say = window.findChild<QPushButton*>(QStringLiteral("Say"));
     QVERIFY(replika && log && say);
     type(replika, QStringLiteral("Привет"));
     QTest::keyClick(replika, Qt::Key_Return);
-    QCOMPARE(log->toPlainText(), QStringLiteral("Человек: Привет"));
+    QVERIFY(log->toPlainText().startsWith(QStringLiteral("Человек: Привет\nТавиола 1.0: ")));
     QVERIFY(replika->text().isEmpty());
     type(replika, QStringLiteral("ещё"));
     QTest::mouseClick(say, Qt::LeftButton);
-    QCOMPARE(log->toPlainText(), QStringLiteral("Человек: Привет\nЧеловек: ещё"));
+    QVERIFY(log->toPlainText().contains(QStringLiteral("\nЧеловек: ещё\n")));
+  }
+
+  void theMenuBarHasItsMenusAndTheCareMenusFollowTheView() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model model(host);
+    tav::TForm1 window(model, nullptr);
+    window.FormShow();
+    QStringList captions;
+    for (QAction* a : window.menuBar()->actions()) captions << a->text();
+    QCOMPARE(captions, (QStringList{"&Файл", "&Настройки", "&Дать предмет", "На&кормить", "&Выполнить",
+                                    "&Попросить", "Словари", "Справка"}));
+    window.run([](tav::Model& m) {
+      m.menu.showroom = m.menu.showparametr = false;
+      tav::smenavidaClick(m);
+    });
+    for (QAction* a : window.menuBar()->actions()) {
+      const bool care = a->text() == "&Дать предмет" || a->text() == "На&кормить" ||
+                        a->text() == "&Выполнить" || a->text() == "&Попросить";
+      QCOMPARE(a->isVisible(), !care);
+    }
+  }
+
+  void checkMarksAndEnabledStatesFollowTheModel() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model model(host);
+    tav::TForm1 window(model, nullptr);
+    window.FormShow();
+    auto find = [&window](const QString& text) -> QAction* {
+      for (QAction* a : window.findChildren<QAction*>()) {
+        if (a->text() == text) return a;
+      }
+      return nullptr;
+    };
+    QAction* autonomy = find(QStringLiteral("&Самостоятельные действия"));
+    QAction* loadBase = find(QStringLiteral("Загрузить базу реплик"));
+    QAction* giveTea = find(QStringLiteral("&Чай"));
+    QVERIFY(autonomy && loadBase && giveTea);
+    QVERIFY(autonomy->isCheckable() && autonomy->isChecked());
+    autonomy->trigger();
+    QVERIFY(!model.menu.samost && !autonomy->isChecked());
+    window.run([](tav::Model& m) {
+      m.menu.N22Enabled = false;
+      m.hero.TableItems[static_cast<std::size_t>(tav::TableItem::tea)] = true;
+    });
+    QVERIFY(!loadBase->isEnabled());
+    QVERIFY(!giveTea->isEnabled());
   }
 
   void closingTheWindowSavesTheMainGame() {
