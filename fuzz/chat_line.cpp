@@ -39,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto lines = tav::SplitLines(file);
   TAV_FUZZ_CHECK(newest->empty() || std::find(lines.begin(), lines.end(), *newest) != lines.end());
 
-  tav::fuzz::FuzzHost host(tav::fuzz::Seed(file));
-  tav::Model m(host);
-  m.tables = tav::MakeBuiltinTables();
+  auto& host = tav::fuzz::FreshModel::Host();
+  tav::Model m = tav::fuzz::FreshModel::Make(tav::fuzz::Seed(file));
   m.hero.HeroineName = "Tav";
   m.menu.chat = true;
   m.menu.ChatRandom = false;

@@ -22,8 +22,8 @@ struct Snapshot {
 // text are the lists it was built from, and building once more gives the same text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  tav::fuzz::FuzzHost host(1);
-  tav::Model m(host);
+  // Distributing empties every list first, so one model serves every input.
+  static tav::Model m = tav::fuzz::FreshModel::Make(1);
   m.MemoSubj = tav::SplitLines(bytes);
   tav::FromSubjClick(m);
   const Snapshot first{m.themes, m.situations};

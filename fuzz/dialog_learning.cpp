@@ -24,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WorkFolder::Empty();
   WorkFolder::Write("dialog.txt", file);
 
-  tav::fuzz::FuzzHost host(tav::fuzz::Seed(file));
-  tav::Model m(host);
-  m.tables = tav::MakeBuiltinTables();
+  auto& host = tav::fuzz::FreshModel::Host();
+  tav::Model m = tav::fuzz::FreshModel::Make(tav::fuzz::Seed(file));
   m.hero.HeroineName = "Tav";
   m.menu.ReacTeach = (flags & 1) != 0;
   m.menu.Teach = (flags & 2) != 0;

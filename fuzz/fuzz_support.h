@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/model.h"
 #include "fake_host.h"
 
 namespace tav::fuzz {
@@ -67,7 +68,16 @@ class WorkFolder {
 // promise (n > 0) and is reported as a finding.
 class FuzzHost : public testing::FakeHost {
  public:
-  explicit FuzzHost(std::uint64_t seed) : state_(seed | 1) {}
+  explicit FuzzHost(std::uint64_t seed = 1) : state_(seed | 1) {}
+  // Ready for the next input: a new seed and nothing recorded.
+  void Reset(std::uint64_t seed) {
+    state_ = seed | 1;
+    errors.clear();
+    shownWindows.clear();
+    modals.clear();
+    fileAnswers.clear();
+    fileDialogs.clear();
+  }
   int random(int n) override {
     TAV_FUZZ_CHECK(n > 0);
     state_ ^= state_ << 13;
@@ -78,6 +88,25 @@ class FuzzHost : public testing::FakeHost {
 
  private:
   std::uint64_t state_;
+};
+
+// Building a model reads every built-in table; a copy of one built at the start is the same
+// fresh model at a fraction of the cost. The copy answers to the one shared platform.
+class FreshModel {
+ public:
+  static FuzzHost& Host() {
+    static FuzzHost host;
+    return host;
+  }
+  static Model Make(std::uint64_t seed) {
+    static const Model prototype = [] {
+      Model m(Host());
+      m.tables = MakeBuiltinTables();  // start-up fills them
+      return m;
+    }();
+    Host().Reset(seed);
+    return prototype;
+  }
 };
 
 inline std::uint64_t Seed(std::string_view bytes) {

@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((flags & 2) == 0) WorkFolder::Write("main.clo", clo);
   if ((flags & 4) == 0) WorkFolder::Write("main.clh", clh);
 
-  tav::fuzz::FuzzHost host(tav::fuzz::Seed(rest));
-  tav::Model m(host);
+  tav::Model m = tav::fuzz::FreshModel::Make(tav::fuzz::Seed(rest));
   tav::FormShow(m);
   CheckClothes(m);
   const auto list = m.OdezhdaList;

@@ -26,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const auto [phrase, base] = tav::fuzz::FirstLine(rest);
 
-  tav::fuzz::FuzzHost host(tav::fuzz::Seed(rest));
-  tav::Model m(host);
-  m.tables = tav::MakeBuiltinTables();
+  auto& host = tav::fuzz::FreshModel::Host();
+  tav::Model m = tav::fuzz::FreshModel::Make(tav::fuzz::Seed(rest));
   m.hero.HeroineName = "Tav";
   m.hero.UserName = "User";
   m.menu.ReacTeach = (flags & 1) != 0;

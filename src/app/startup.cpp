@@ -13,6 +13,7 @@
 #include "bases/theme_bases.h"
 #include "profile/profile_flows.h"
 #include "text/cp1251.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -86,12 +87,12 @@ void ApplyMainProfile(Model& m) {
   m.hero.setParams(r.params);
   GarderPrimenClick(m);
   ApplyStoredVariants(m, m.profile.wardrobe);
-  if (LoadListIfPresent(m, "main.clo", m.OdezhdaList)) {
+  if (LoadListIfPresent(m, ExistingName("main.clo"), m.OdezhdaList)) {
     DrawOutfit(m);
   } else {
     m.menu.OdnaOdezhda = false;
   }
-  if (!LoadListIfPresent(m, "main.clh", m.GarderobType)) SbrosClick(m);
+  if (!LoadListIfPresent(m, ExistingName("main.clh"), m.GarderobType)) SbrosClick(m);
   ButtonGardHeightClick(m);
   if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
   randodezhdaClick(m);
@@ -152,14 +153,15 @@ void FormShow(Model& m) {
 
   m.hero.HeroineName = ToCp1251("Тавиола 1.0");
   m.hero.UserName = ToCp1251("Человек");
-  const bool hasProfile = FileExists(kMainProfile);
+  const std::string profilePath = ExistingName(kMainProfile);
+  const bool hasProfile = FileExists(profilePath);
   // Without a profile the outfit list is empty, so dressing from it would put nothing on.
   if (!hasProfile) m.menu.OdnaOdezhda = false;
 
   newgameClick(m, NewGameSender::Main);
   ResetDecorationOfRecord(m.profile);
 
-  if (hasProfile && ReadRecord(m, kMainProfile, DecodeProfile, m.profile)) {
+  if (hasProfile && ReadRecord(m, profilePath, DecodeProfile, m.profile)) {
     ApplyMainProfile(m);
   } else {
     if (hasProfile) m.menu.OdnaOdezhda = false;
@@ -170,19 +172,21 @@ void FormShow(Model& m) {
   m.dlg.MoodThreshold = kMoodThreshold;
   LoadThemeBases(m.themes, m.host);
 
-  if (m.menu.ReacTeach && LoadListIfPresent(m, "main.sbj", m.MemoSubj)) FromSubjClick(m);
+  if (m.menu.ReacTeach && LoadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
 
   std::string error;
-  if (!FileExists("reacword.wrd") && !WriteFileAtomic("reacword.wrd", {}, &error)) {
+  const std::string basePath = ExistingName("reacword.wrd");
+  if (!FileExists(basePath) && !WriteFileAtomic(basePath, {}, &error)) {
     m.host.ioError(error);
   }
   m.Reacword.clear();
   std::vector<std::string> base;
-  if (m.menu.ReacTeach && LoadListIfPresent(m, "reacword.wrd", base)) m.Reacword = std::move(base);
+  if (m.menu.ReacTeach && LoadListIfPresent(m, basePath, base)) m.Reacword = std::move(base);
 
   m.tables = MakeBuiltinTables();
 
-  if (FileExists(kSettingsFile) && ReadRecord(m, kSettingsFile, DecodeSettings, m.settings)) {
+  const std::string settingsPath = ExistingName(kSettingsFile);
+  if (FileExists(settingsPath) && ReadRecord(m, settingsPath, DecodeSettings, m.settings)) {
     ApplySettings(m);
   }
 }

@@ -4,6 +4,7 @@
 #include "app/host.h"
 #include "app/model.h"
 #include "text/cp1251.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -82,8 +83,8 @@ std::string DefaultBadPhrase(int base) { return ToCp1251(DefaultBadUtf8(base)); 
 void LoadThemeBases(ThemeBases& bases, Host& host) {
   for (int b = 0; b < kThemeBaseCount; ++b) {
     auto& base = bases[static_cast<std::size_t>(b)];
-    LoadList(GoodFileName(b), DefaultGoodPhrase(b), base.MemoGood, host);
-    LoadList(BadFileName(b), DefaultBadPhrase(b), base.MemoBad, host);
+    LoadList(ExistingName(GoodFileName(b)), DefaultGoodPhrase(b), base.MemoGood, host);
+    LoadList(ExistingName(BadFileName(b)), DefaultBadPhrase(b), base.MemoBad, host);
   }
 }
 

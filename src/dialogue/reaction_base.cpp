@@ -131,7 +131,11 @@ Outcome TryEntry(Model& m, Turn& t, std::string_view line, const Context& c, boo
   m.dlg.LastMatchIndex = index;
   m.dlg.LastReply = std::move(pick);
   t.ReplyFound = true;
-  t.origin = {"reaction base", "#" + std::to_string(index) + " " + std::string(line)};
+  std::string detail = "#";
+  detail += std::to_string(index);
+  detail += ' ';
+  detail += line;
+  t.origin = {"reaction base", std::move(detail)};
   return Outcome::Answered;
 }
 

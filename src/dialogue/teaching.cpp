@@ -11,6 +11,7 @@
 #include "dialogue/reaction_base.h"
 #include "dialogue/say.h"
 #include "text/decimal.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 #include "dialogue/theme_replies.h"
 #include "dialogue/turn.h"
@@ -180,7 +181,7 @@ void UpdateTeachingEnabledStates(Model& m) {
   s.PoluNewReplEnabled = s.NewVariantReplEnabled = s.AutoTeachEnabled && s.AutoTeach;
 }
 
-bool LoadIfPresent(Model& m, const char* path, std::vector<std::string>& list) {
+bool LoadIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
   if (!FileExists(path)) return false;
   std::string error;
   if (ReadLines(path, list, &error)) return true;
@@ -194,8 +195,8 @@ void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
     std::vector<std::string> base;
-    if (LoadIfPresent(m, "reacword.wrd", base)) m.Reacword = std::move(base);
-    if (LoadIfPresent(m, "main.sbj", m.MemoSubj)) FromSubjClick(m);
+    if (LoadIfPresent(m, ExistingName("reacword.wrd"), base)) m.Reacword = std::move(base);
+    if (LoadIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
   } else {
     m.menu.TeachRezhim = false;
   }

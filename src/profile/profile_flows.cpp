@@ -14,6 +14,7 @@
 #include "life/tidying.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -110,14 +111,14 @@ void RefreshProfileRecord(Model& m, bool allFlags) {
 
 bool sohrClick(Model& m) {
   if (m.menu.MustSave && m.menu.ReacTeach) {
-    if (!WriteList(m, "reacword.wrd", m.Reacword)) return false;
+    if (!WriteList(m, ExistingName("reacword.wrd"), m.Reacword)) return false;
     MakeSubjClick(m);
-    if (!WriteList(m, "main.sbj", m.MemoSubj)) return false;
+    if (!WriteList(m, ExistingName("main.sbj"), m.MemoSubj)) return false;
   }
   RefreshProfileRecord(m, true);
-  if (!Write(m, "main.t10", EncodeProfile(m.profile))) return false;
-  if (!WriteList(m, "main.clo", m.OdezhdaList)) return false;
-  if (!WriteList(m, "main.clh", m.GarderobType)) return false;
+  if (!Write(m, ExistingName("main.t10"), EncodeProfile(m.profile))) return false;
+  if (!WriteList(m, ExistingName("main.clo"), m.OdezhdaList)) return false;
+  if (!WriteList(m, ExistingName("main.clh"), m.GarderobType)) return false;
 
   SettingsRecord& s = m.settings;
   s.speed = m.win.Skorost;
@@ -141,7 +142,7 @@ bool sohrClick(Model& m) {
   s.lichnbase = m.menu.lichnbase;
   s.currentGame = m.win.etaigra;
   s.viewMode = ViewMode(m.menu);
-  return Write(m, "tav10.dat", EncodeSettings(s));
+  return Write(m, ExistingName("tav10.dat"), EncodeSettings(s));
 }
 
 void redakYourNameClick(Model& m) { m.host.showModal(ModalWindow::TChangeYourName); }

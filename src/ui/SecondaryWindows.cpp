@@ -1,5 +1,4 @@
-// Every window of the program besides the main one: made once, hidden until needed, and kept in
-// step with the model.
+// Every window besides the main one: made once, hidden until needed, kept in line with the model.
 #include "ui/SecondaryWindows.h"
 
 #include "app/model.h"
@@ -57,7 +56,9 @@ void SecondaryWindows::setRunner(std::function<void(const Operation&)> runner) {
   context_.runner = std::move(runner);
 }
 
-void SecondaryWindows::setModelChanged(std::function<void()> changed) { modelChanged_ = std::move(changed); }
+void SecondaryWindows::setModelChanged(std::function<void()> changed) {
+  modelChanged_ = std::move(changed);
+}
 
 void SecondaryWindows::refreshAfterChange() {
   refresh();
@@ -91,15 +92,33 @@ ModalClose SecondaryWindows::showModal(ModalWindow which) {
       --context_.modalDepth;
       return result == QDialog::Accepted ? ModalClose::Ok : ModalClose::CloseBox;
     }
-    case ModalWindow::Tnewface: window = Tnewface_; break;
-    case ModalWindow::TGarderob: window = TGarderob_; break;
-    case ModalWindow::TOboiForm: window = TOboiForm_; break;
-    case ModalWindow::TColors: window = TColors_; break;
-    case ModalWindow::TSkorostForm: window = TSkorostForm_; break;
-    case ModalWindow::TRaznicaRepl: window = TRaznicaRepl_; break;
-    case ModalWindow::TChatFile: window = TChatFile_; break;
-    case ModalWindow::TAboutProg: window = TAboutProg_; break;
-    case ModalWindow::Tzapiska: window = Tzapiska_; break;
+    case ModalWindow::Tnewface:
+      window = Tnewface_;
+      break;
+    case ModalWindow::TGarderob:
+      window = TGarderob_;
+      break;
+    case ModalWindow::TOboiForm:
+      window = TOboiForm_;
+      break;
+    case ModalWindow::TColors:
+      window = TColors_;
+      break;
+    case ModalWindow::TSkorostForm:
+      window = TSkorostForm_;
+      break;
+    case ModalWindow::TRaznicaRepl:
+      window = TRaznicaRepl_;
+      break;
+    case ModalWindow::TChatFile:
+      window = TChatFile_;
+      break;
+    case ModalWindow::TAboutProg:
+      window = TAboutProg_;
+      break;
+    case ModalWindow::Tzapiska:
+      window = Tzapiska_;
+      break;
   }
   // A window already open by itself is shown modally in its place.
   if (window->isVisible()) window->hide();

@@ -1,5 +1,4 @@
-// Every window of the program besides the main one: made once, hidden until needed, and kept in
-// step with the model.
+// Every window besides the main one: made once, hidden until needed, kept in line with the model.
 #pragma once
 
 #include <QPointer>

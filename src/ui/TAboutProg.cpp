@@ -10,10 +10,10 @@ namespace tav {
 
 TAboutProg::TAboutProg(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TAboutProg", QStringLiteral("О программе")) {
-  auto* release = new QLabel(
-      QStringLiteral("<b>Тавиола 1.0</b> — первый выпуск: она живёт в своей комнате, "
-                     "разговаривает с вами и понемногу учится."),
-      this);
+  auto* release =
+      new QLabel(QStringLiteral("<b>Тавиола 1.0</b> — первый выпуск: она живёт в своей комнате, "
+                                "разговаривает с вами и понемногу учится."),
+                 this);
   auto* origin = new QLabel(
       QStringLiteral("В её имени прячется виола — старинный струнный инструмент с мягким, тёплым "
                      "голосом. Таким нам хотелось сделать и её характер."),

@@ -28,9 +28,11 @@ constexpr std::array<const char*, kSituationCount> kSituationLabels = {
 }  // namespace
 
 TDannye::TDannye(WindowContext& context, QWidget* parent)
-    : TaviolaWindow(context, parent, "TDannye", QStringLiteral("Данные, формирующие образ Тавиолы 1.0")) {
-  Reacword_ = new ListMemo([this]() -> const std::vector<std::string>& { return m().Reacword.lines(); },
-                           [this](std::vector<std::string> lines) { m().Reacword = std::move(lines); }, this);
+    : TaviolaWindow(context, parent, "TDannye",
+                    QStringLiteral("Данные, формирующие образ Тавиолы 1.0")) {
+  Reacword_ =
+      new ListMemo([this]() -> const std::vector<std::string>& { return m().Reacword.lines(); },
+                   [this](std::vector<std::string> lines) { m().Reacword = std::move(lines); }, this);
   Reacword_->setObjectName(QStringLiteral("Reacword"));
   Reacword_->setMinimumSize(360, 360);
   auto* title = new QLabel(QStringLiteral("БАЗА РЕПЛИК"), this);
@@ -53,7 +55,8 @@ TDannye::TDannye(WindowContext& context, QWidget* parent)
         [this, index]() -> const std::vector<std::string>& { return m().situations[index]; },
         [this, index](std::vector<std::string> lines) { m().situations[index] = std::move(lines); },
         phrasePanel_);
-    memo->setObjectName(QString::fromLatin1(SituationName(i).data(), static_cast<qsizetype>(SituationName(i).size())));
+    memo->setObjectName(
+        QString::fromLatin1(SituationName(i).data(), static_cast<qsizetype>(SituationName(i).size())));
     memo->setMinimumSize(260, 90);
     auto* label = new QLabel(QString::fromUtf8(kSituationLabels[index]), phrasePanel_);
     label->setBuddy(memo);

@@ -1,5 +1,4 @@
-// "Гардероб": the variants of her tops and skirts, the pictures of the other clothes, and loading
-// pictures of one's own.
+// "Гардероб": variants of her tops and skirts, the other clothes' pictures, and pictures from files.
 #include "ui/TGarderob.h"
 
 #include <QButtonGroup>
@@ -76,7 +75,8 @@ TGarderob::TGarderob(WindowContext& context, QWidget* parent)
     showPictures();
   });
 
-  auto* hint = new QLabel(QStringLiteral("Двойной щелчок по картинке загружает изображение из файла"), this);
+  auto* hint =
+      new QLabel(QStringLiteral("Двойной щелчок по картинке загружает изображение из файла"), this);
   hint->setWordWrap(true);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(hint);
@@ -171,7 +171,8 @@ void TGarderob::reload() {
   loading_ = true;
   for (int group = 0; group < kVariantGroups; ++group) {
     const int chosen = m().win.GarderobSelection[static_cast<std::size_t>(group)];
-    if (QAbstractButton* radio = choices_[static_cast<std::size_t>(group)]->button(chosen)) radio->setChecked(true);
+    if (QAbstractButton* radio = choices_[static_cast<std::size_t>(group)]->button(chosen))
+      radio->setChecked(true);
   }
   loading_ = false;
   showPictures();
@@ -179,7 +180,8 @@ void TGarderob::reload() {
 
 void TGarderob::showPictures() {
   for (int slot = 0; slot < kEditorPictures; ++slot) {
-    pictures_[static_cast<std::size_t>(slot)]->setPicture(m().wardrobe.editor[static_cast<std::size_t>(slot)]);
+    pictures_[static_cast<std::size_t>(slot)]->setPicture(
+        m().wardrobe.editor[static_cast<std::size_t>(slot)]);
   }
 }
 

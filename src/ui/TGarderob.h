@@ -1,5 +1,4 @@
-// "Гардероб": the variants of her tops and skirts, the pictures of the other clothes, and loading
-// pictures of one's own.
+// "Гардероб": variants of her tops and skirts, the other clothes' pictures, and pictures from files.
 #pragma once
 
 #include <array>

@@ -149,14 +149,21 @@ QGroupBox* TOboiForm::group(Group which, const QString& caption, const std::vect
 int& TOboiForm::chosen(Group which) const {
   DecorationChoices& d = m().decor.dialog;
   switch (which) {
-    case kTable: return d.table;
-    case kWallpaper: return d.wallpaper;
-    case kBed: return d.bed;
-    case kFloor: return d.floor;
-    case kCurtain: return d.curtain;
-    case kWall: return d.wall;
+    case kTable:
+      return d.table;
+    case kWallpaper:
+      return d.wallpaper;
+    case kBed:
+      return d.bed;
+    case kFloor:
+      return d.floor;
+    case kCurtain:
+      return d.curtain;
+    case kWall:
+      return d.wall;
     case kShelf:
-    case kGroups: break;
+    case kGroups:
+      break;
   }
   return d.shelf;
 }

@@ -23,9 +23,9 @@ class TOboiForm : public TaviolaWindow {
   // One choice of a group: its picture above its radio button; a choice from a file has its own
   // picture of the loaded file and a "Обзор..." button.
   struct Choice {
-    int number;                      // as the model keeps the choice
-    const char* picture;             // built-in picture name
-    const char* caption = nullptr;   // radio button text, when it has one
+    int number;                     // as the model keeps the choice
+    const char* picture;            // built-in picture name
+    const char* caption = nullptr;  // radio button text, when it has one
     const char* fileLabel = nullptr;
     void (*browse)(Model&) = nullptr;
     PictureView** filePicture = nullptr;

@@ -10,7 +10,8 @@ namespace tav {
 TProga::TProga(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TProga", QStringLiteral("Что на экране:")) {
   // Her screen is watched, not typed on: each new program rewrites the text.
-  MemoText_ = new ListMemo([this]() -> const std::vector<std::string>& { return m().MemoText; }, {}, this);
+  MemoText_ =
+      new ListMemo([this]() -> const std::vector<std::string>& { return m().MemoText; }, {}, this);
   MemoText_->setObjectName(QStringLiteral("MemoText"));
   MemoText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* layout = new QVBoxLayout(this);

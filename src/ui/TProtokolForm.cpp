@@ -22,7 +22,8 @@ void SaveProtocolClick(Model& m) {
 
 TProtokolForm::TProtokolForm(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TProtokolForm", QStringLiteral("Выполненные действия")) {
-  protokol_ = new ListMemo([this]() -> const std::vector<std::string>& { return m().protokol; }, {}, this);
+  protokol_ =
+      new ListMemo([this]() -> const std::vector<std::string>& { return m().protokol; }, {}, this);
   protokol_->setObjectName(QStringLiteral("protokol"));
   protokol_->setMinimumSize(481, 321);
   auto* save = new QPushButton(QStringLiteral("Сохранить в текстовый файл"), this);

@@ -14,12 +14,10 @@ namespace {
 
 // Subjects 1..26 are called by their theme's name.
 constexpr std::array<const char*, 26> kSubjectNames = {
-    "Искусство",  "Литература", "Фильмы",    "Музыка",  "Разговоры, общение",
-    "Работа",     "Проблемы",   "Друзья",    "Семья. Родственники",
-    "Любовь",     "Секс",       "Мужчины",   "Женщины", "Брак",
-    "Человек",    "Жизнь",      "Ум и глупость", "Интернет", "Программирование",
-    "Игры",       "Компьютер",  "Еда",       "Алкоголь", "Творчество",
-    "Деньги",     "Мышление. Интеллект"};
+    "Искусство", "Литература", "Фильмы", "Музыка", "Разговоры, общение", "Работа", "Проблемы",
+    "Друзья", "Семья. Родственники", "Любовь", "Секс", "Мужчины", "Женщины", "Брак", "Человек",
+    "Жизнь", "Ум и глупость", "Интернет", "Программирование", "Игры", "Компьютер", "Еда",
+    "Алкоголь", "Творчество", "Деньги", "Мышление. Интеллект"};
 
 QString Theme(const char* name) {
   return QStringLiteral("Тема \"") + QString::fromUtf8(name) + QStringLiteral("\"");
@@ -35,7 +33,8 @@ QString ThemeEditor::Caption(int base) {
       return QStringLiteral("Универсальные ответы на любой вопрос");
     case kLanswerBase:
       return QStringLiteral(
-          "Универсальные ответы на вопрос: \"Тебе нравится ... ?\", \"Ты любишь ...?\", \"Ты часто ...?\"");
+          "Универсальные ответы на вопрос: "
+          "\"Тебе нравится ... ?\", \"Ты любишь ...?\", \"Ты часто ...?\"");
     case kTalkBase:
       return QStringLiteral("Фразы для поддержания беседы");
     case kAboutBase:
@@ -53,12 +52,14 @@ QString ThemeEditor::Caption(int base) {
 ThemeEditor::ThemeEditor(WindowContext& context, QWidget* parent, int base)
     : TaviolaWindow(context, parent, ThemeBaseWindow(base).c_str(), Caption(base)), base_(base) {
   const auto index = static_cast<std::size_t>(base);
-  MemoGood_ = new ListMemo([this, index]() -> const std::vector<std::string>& { return m().themes[index].MemoGood; },
-                           [this, index](std::vector<std::string> lines) { m().themes[index].MemoGood = std::move(lines); },
-                           this);
-  MemoBad_ = new ListMemo([this, index]() -> const std::vector<std::string>& { return m().themes[index].MemoBad; },
-                          [this, index](std::vector<std::string> lines) { m().themes[index].MemoBad = std::move(lines); },
-                          this);
+  MemoGood_ = new ListMemo(
+      [this, index]() -> const std::vector<std::string>& { return m().themes[index].MemoGood; },
+      [this, index](std::vector<std::string> lines) { m().themes[index].MemoGood = std::move(lines); },
+      this);
+  MemoBad_ = new ListMemo(
+      [this, index]() -> const std::vector<std::string>& { return m().themes[index].MemoBad; },
+      [this, index](std::vector<std::string> lines) { m().themes[index].MemoBad = std::move(lines); },
+      this);
   MemoGood_->setObjectName(QStringLiteral("MemoGood"));
   MemoBad_->setObjectName(QStringLiteral("MemoBad"));
   MemoGood_->setAccessibleName(QStringLiteral("Хорошее настроение"));

@@ -17,9 +17,11 @@ namespace tav {
 namespace {
 
 // The faces as the grid shows them, row by row.
-constexpr int kFaceGrid[5][7] = {
-    {10, 14, 7, 8, 11, 9, 12},  {20, 19, 15, 18, 16, 21, 22}, {6, 13, 1, 5, 2, 33, 3},
-    {30, 31, 23, 24, 28, 32, 25}, {4, 35, 29, 34, 26, 17, 27}};
+constexpr int kFaceGrid[5][7] = {{10, 14, 7, 8, 11, 9, 12},
+                                 {20, 19, 15, 18, 16, 21, 22},
+                                 {6, 13, 1, 5, 2, 33, 3},
+                                 {30, 31, 23, 24, 28, 32, 25},
+                                 {4, 35, 29, 34, 26, 17, 27}};
 
 constexpr QSize kFaceSize(32, 32);
 
@@ -50,7 +52,8 @@ Tnewface::Tnewface(WindowContext& context, QWidget* parent)
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(4);
   for (int row = 0; row < 5; ++row) {
-    for (int column = 0; column < 7; ++column) grid->addWidget(faceCell(kFaceGrid[row][column]), row, column);
+    for (int column = 0; column < 7; ++column)
+      grid->addWidget(faceCell(kFaceGrid[row][column]), row, column);
   }
 
   // Face 36 is the one loaded from a pair of files.
@@ -100,9 +103,11 @@ Tnewface::Tnewface(WindowContext& context, QWidget* parent)
 
 void Tnewface::reload() {
   loading_ = true;
-  for (int face = 1; face <= kCustomFace; ++face) faces_[static_cast<std::size_t>(face - 1)]->setPicture(FaceAwake(m(), face));
+  for (int face = 1; face <= kCustomFace; ++face)
+    faces_[static_cast<std::size_t>(face - 1)]->setPicture(FaceAwake(m(), face));
   const int chosen = m().win.FaceNumber;
-  if (QAbstractButton* radio = choice_->button(chosen >= 1 && chosen <= kCustomFace ? chosen : kCustomFace)) {
+  if (QAbstractButton* radio =
+          choice_->button(chosen >= 1 && chosen <= kCustomFace ? chosen : kCustomFace)) {
     radio->setChecked(true);
   }
   Newname_->setText(Screen(m().win.Newname));

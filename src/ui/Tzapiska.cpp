@@ -11,8 +11,9 @@ namespace tav {
 
 Tzapiska::Tzapiska(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "Tzapiska", QStringLiteral("Записка")) {
-  notetext_ = new ListMemo([this]() -> const std::vector<std::string>& { return m().notetext; },
-                           [this](std::vector<std::string> lines) { m().notetext = std::move(lines); }, this);
+  notetext_ =
+      new ListMemo([this]() -> const std::vector<std::string>& { return m().notetext; },
+                   [this](std::vector<std::string> lines) { m().notetext = std::move(lines); }, this);
   notetext_->setObjectName(QStringLiteral("notetext"));
   notetext_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   notetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

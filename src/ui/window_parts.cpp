@@ -91,7 +91,8 @@ void ListMemo::reload() {
   const bool grown = now.size() > shown_.size() && !(shown_.size() == 1 && shown_[0].empty()) &&
                      !shown_.empty() && std::equal(shown_.begin(), shown_.end(), now.begin());
   if (grown) {
-    const std::vector<std::string> tail(now.begin() + static_cast<std::ptrdiff_t>(shown_.size()), now.end());
+    const std::vector<std::string> tail(now.begin() + static_cast<std::ptrdiff_t>(shown_.size()),
+                                        now.end());
     appendPlainText(Joined(tail));
   } else {
     setPlainText(Joined(now));
@@ -171,7 +172,8 @@ void PictureView::paintEvent(QPaintEvent*) {
 void PictureView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+    onClick();
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -184,7 +186,8 @@ bool BuiltinExists(const std::string& name) {
   const QString key = QString::fromStdString(name);
   auto it = known.find(key);
   if (it == known.end()) {
-    it = known.insert(key, !name.empty() && QFile::exists(QStringLiteral(":/pictures/") + key + QStringLiteral(".svg")));
+    it = known.insert(key, !name.empty() && QFile::exists(QStringLiteral(":/pictures/") + key +
+                                                          QStringLiteral(".svg")));
   }
   return it.value();
 }

@@ -198,3 +198,28 @@ TEST_F(StartupTest, ReservedBytesOfTheProfileSurviveARunButAreEmptiedWithoutOne)
 
 }  // namespace
 }  // namespace tav
+
+namespace tav {
+namespace {
+
+// A folder copied from another system may hold its files in capitals; they are found, read, and
+// replaced under their own names.
+TEST(StartupFileNames, FilesInCapitalsAreReadAndSavedUnderTheirOwnNames) {
+  testing::GameFolder folder;
+  testing::FakeHost host;
+  ProfileRecord r;
+  r.heroineName = ToCp1251("Маша");
+  r.face = 3;
+  testing::GameFolder::write("MAIN.T10", EncodeProfile(r));
+  testing::GameFolder::write("Subj4.WRD", ToCp1251("Про музыку\r\n"));
+  Model m(host);
+  FormShow(m);
+  EXPECT_EQ(ToUtf8(m.hero.HeroineName), "Маша");
+  EXPECT_EQ(m.themes[SubjectBase(4)].MemoGood, std::vector<std::string>{ToCp1251("Про музыку")});
+  FormClose(m);
+  EXPECT_FALSE(testing::GameFolder::exists("main.t10"));
+  EXPECT_EQ(DecodeProfile(testing::GameFolder::read("MAIN.T10"))->face, 3);
+}
+
+}  // namespace
+}  // namespace tav

@@ -318,7 +318,8 @@ class WindowsTest : public QObject {
     tav::ekranClick(model);
     QWidget* screen = windows.window(QStringLiteral("Что на экране:"));
     QVERIFY(screen->isVisible());
-    QCOMPARE(Child<QPlainTextEdit>(screen, "MemoText")->toPlainText(), QStringLiteral("Блокнот\nСписок дел"));
+    QCOMPARE(Child<QPlainTextEdit>(screen, "MemoText")->toPlainText(),
+             QStringLiteral("Блокнот\nСписок дел"));
     tav::PokazatReacwordClick(model);
     QVERIFY(windows.window(QStringLiteral("Данные, формирующие образ Тавиолы 1.0"))->isVisible());
   }
@@ -381,7 +382,9 @@ class WindowsTest : public QObject {
   // A release on a group's frame dresses that group's item alone; "Применить" dresses them all.
   void wardrobeGroupFrameAppliesItsGroup() {
     Fixture f;
-    const auto item = [&f](int group) { return f.model.wardrobe.items[static_cast<std::size_t>(tav::GroupItem(group))]; };
+    const auto item = [&f](int group) {
+      return f.model.wardrobe.items[static_cast<std::size_t>(tav::GroupItem(group))];
+    };
     const auto variant = [&f](int group, int v) {
       return f.model.wardrobe.editor[static_cast<std::size_t>(tav::VariantSlot(group, v))];
     };
@@ -410,13 +413,20 @@ class WindowsTest : public QObject {
       const char* caption;
       int column, row, setting;
     } rows[] = {
-        {"Цвет стен в комнате", 0, 0, 0},       {"Цвет шкафа", 0, 1, 2},
-        {"Цвет компьютерного стола", 0, 2, 3},  {"Стены ванной", 0, 3, 5},
-        {"Карниз для шторки", 0, 4, 7},         {"Цвет кафеля (сетка)", 0, 5, 6},
-        {"Цвет двери в ванную", 0, 6, 11},      {"Цвет пола в комнате", 1, 0, 1},
-        {"Контур шкафа", 1, 1, 8},              {"Контур компьютерного стола", 1, 2, 9},
-        {"Контур стен ванной", 1, 3, 10},       {"Контур карниза для шторки", 1, 4, 13},
-        {"Торец стены", 1, 5, 4},               {"Контур двери в ванную", 1, 6, 12},
+        {"Цвет стен в комнате", 0, 0, 0},
+        {"Цвет шкафа", 0, 1, 2},
+        {"Цвет компьютерного стола", 0, 2, 3},
+        {"Стены ванной", 0, 3, 5},
+        {"Карниз для шторки", 0, 4, 7},
+        {"Цвет кафеля (сетка)", 0, 5, 6},
+        {"Цвет двери в ванную", 0, 6, 11},
+        {"Цвет пола в комнате", 1, 0, 1},
+        {"Контур шкафа", 1, 1, 8},
+        {"Контур компьютерного стола", 1, 2, 9},
+        {"Контур стен ванной", 1, 3, 10},
+        {"Контур карниза для шторки", 1, 4, 13},
+        {"Торец стены", 1, 5, 4},
+        {"Контур двери в ванную", 1, 6, 12},
     };
     for (const auto& r : rows) {
       QTest::newRow(r.caption) << QString::fromUtf8(r.caption) << r.column << r.row << r.setting;
