@@ -1,5 +1,8 @@
 // taviola: the window program.
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <csignal>
 
@@ -28,10 +31,23 @@ void WatchStopSignals(QWidget& window) {
   poll->start(200);
 }
 
+// "--game-folder": the program keeps its files in its working folder, so a launcher from the
+// desktop menu starts it in the user's game folder, made on first start.
+bool EnterGameFolder() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  const QString folder = QDir(base).filePath(QStringLiteral("taviola"));
+  return QDir().mkpath(folder) && QDir::setCurrent(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (QCoreApplication::arguments().contains(QStringLiteral("--game-folder")) && !EnterGameFolder()) {
+    QMessageBox::critical(nullptr, QStringLiteral("Тавиола 1.0"),
+                          QStringLiteral("Не удалось открыть папку игры в каталоге данных пользователя."));
+    return 1;
+  }
   QApplication::setApplicationName(QStringLiteral("Тавиола 1.0"));
   tav::QtHost host;
   tav::Model model(host);
