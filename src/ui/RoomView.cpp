@@ -109,6 +109,13 @@ RoomView::RoomView(Model& model, std::function<void(const std::function<void(Mod
 
 void RoomView::refresh() {
   scene_ = RoomScene(m_);
+  // A screen reader reads the room as the list of what can be clicked in it.
+  QStringList hints;
+  for (const SceneObject& o : scene_) {
+    if (!o.hint.empty()) hints << QString::fromStdString(o.hint);
+  }
+  hints.removeDuplicates();
+  setAccessibleDescription(hints.join(QStringLiteral("; ")));
   update();
 }
 

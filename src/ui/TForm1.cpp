@@ -358,7 +358,11 @@ void TForm1::run(const std::function<void(Model&)>& operation) {
     }
   }
   refresh();
-  if (m_.quitRequested) close();
+  if (m_.quitRequested) {
+    close();
+  } else if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+    Replika_->setFocus();  // typing to her is always one keystroke away
+  }
 }
 
 void TForm1::tick(std::size_t timer) {
@@ -406,6 +410,7 @@ void TForm1::refresh() {
   for (std::size_t i = 0; i < bars_.size(); ++i) {
     bars_[i]->setValue(BarValue(params[i]));
     bars_[i]->setToolTip(QString::number(BarValue(params[i])));
+    bars_[i]->setAccessibleDescription(QString::number(BarValue(params[i])));
   }
   if (HisNastrBar_->value() != m_.hero.HisNastr) {
     const QSignalBlocker block(HisNastrBar_);
