@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/host.h"
+#include "app/list_files.h"
 #include "app/model.h"
 #include "bases/combined_theme.h"
 #include "dialogue/normalize.h"
@@ -181,22 +182,14 @@ void UpdateTeachingEnabledStates(Model& m) {
   s.PoluNewReplEnabled = s.NewVariantReplEnabled = s.AutoTeachEnabled && s.AutoTeach;
 }
 
-bool LoadIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
-  if (!FileExists(path)) return false;
-  std::string error;
-  if (ReadLines(path, list, &error)) return true;
-  m.host.ioError(error);
-  return false;
-}
-
 }  // namespace
 
 void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
     std::vector<std::string> base;
-    if (LoadIfPresent(m, ExistingName("reacword.wrd"), base)) m.Reacword = std::move(base);
-    if (LoadIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
+    if (ReadListIfPresent(m, ExistingName("reacword.wrd"), base)) m.Reacword = std::move(base);
+    if (ReadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
   } else {
     m.menu.TeachRezhim = false;
   }

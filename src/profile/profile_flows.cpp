@@ -2,6 +2,7 @@
 #include "profile/profile_flows.h"
 
 #include "app/host.h"
+#include "app/list_files.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
@@ -166,15 +167,6 @@ FileDialog ProfileDialog(bool save) {
   return d;
 }
 
-// A companion list read whole; false when the file is missing or unreadable (reported).
-bool ReadCompanion(Model& m, const std::string& path, std::vector<std::string>& list) {
-  if (!FileExists(path)) return false;
-  std::string error;
-  if (ReadLines(path, list, &error)) return true;
-  m.host.ioError(error);
-  return false;
-}
-
 }  // namespace
 
 void ApplyRecordFlags(Model& m) {
@@ -214,10 +206,10 @@ void loadgameClick(Model& m) {
     return m.host.ioError("Файл «" + path + "» не является файлом внешности: он короче записи.");
   }
   m.profile = std::move(*record);
-  if (!ReadCompanion(m, CompanionName(path, ".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
-  if (!ReadCompanion(m, CompanionName(path, ".clh"), m.GarderobType)) SbrosClick(m);
+  if (!ReadListIfPresent(m, CompanionName(path, ".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
+  if (!ReadListIfPresent(m, CompanionName(path, ".clh"), m.GarderobType)) SbrosClick(m);
   ButtonGardHeightClick(m);
-  if (m.menu.ReacTeach && ReadCompanion(m, CompanionName(path, ".sbj"), m.MemoSubj)) FromSubjClick(m);
+  if (m.menu.ReacTeach && ReadListIfPresent(m, CompanionName(path, ".sbj"), m.MemoSubj)) FromSubjClick(m);
   m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
   m.win.NewName = m.profile.userName;
   RefreshUserName(m);

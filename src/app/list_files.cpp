@@ -1,0 +1,18 @@
+// Reading one of the program's list files when it is there.
+#include "app/list_files.h"
+
+#include "app/host.h"
+#include "app/model.h"
+#include "text/text_file.h"
+
+namespace tav {
+
+bool ReadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
+  if (!FileExists(path)) return false;
+  std::string error;
+  if (ReadLines(path, list, &error)) return true;
+  m.host.ioError(error);
+  return false;
+}
+
+}  // namespace tav

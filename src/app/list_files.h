@@ -1,0 +1,15 @@
+// Reading one of the program's list files when it is there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tav {
+
+struct Model;
+
+// Reads the file's lines into `list` and answers true. A missing file is no error: false, list
+// unchanged. A file that exists but cannot be read is reported; false, list unchanged.
+bool ReadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list);
+
+}  // namespace tav
