@@ -554,33 +554,33 @@ def sleeve(length=5.4, puff=0.0, cuff_out=4.35, cuff_in=4.4):
     return Shape(nodes), (outer, inner)
 
 
-def top(spec, box=BOX_TOP, name="top"):
+def top(garment, box=BOX_TOP, name="top"):
     """A top from its description: cut, colour, pattern and trims."""
-    cut = spec.get("cut", "tee")
-    base = spec["colour"]
+    cut = garment.get("cut", "tee")
+    base = garment["colour"]
     sleeveless = cut in ("tank", "cami", "dress")
-    neck = spec.get("neck", {"tee": "round", "tank": "scoop", "cami": "square", "dress": "square",
+    neck = garment.get("neck", {"tee": "round", "tank": "scoop", "cami": "square", "dress": "square",
                              "blouse": "v", "shirt": "v", "sweater": "crew", "turtle": "crew",
                              "cardigan": "v"}.get(cut, "round"))
     strap = {"cami": 1.4, "dress": 2.2}.get(cut, 3.4)
-    body = top_body(neck, sleeveless, strap, spec.get("flare", 0.0))
+    body = top_body(neck, sleeveless, strap, garment.get("flare", 0.0))
     pieces = [body]
     cuffs = []
     if not sleeveless:
         length = {"sweater": 5.9, "turtle": 5.9, "cardigan": 5.9, "blouse": 5.6}.get(cut, 5.4)
-        sl, cf = sleeve(length, spec.get("puff", 0.0))
+        sl, cf = sleeve(length, garment.get("puff", 0.0))
         pieces += [sl, mirror_shape(sl)]
         cuffs = [cf, tuple(mirror_node(p) for p in cf)]
     check_fits(name, box, pieces)
-    sleeve_colour = spec.get("sleeves", base)
+    sleeve_colour = garment.get("sleeves", base)
     out = underlay([p.d() for p in pieces])
     # Sleeves first: the body hides their inner ends, so a sleeve of another colour stays a sleeve.
     for p in pieces[1:]:
         out += path(p.d(), sleeve_colour)
     out += path(body.d(), base)
     polys = [ccw(p.poly(5)) for p in pieces]
-    if spec.get("pattern"):
-        out += spec["pattern"](polys if sleeve_colour == base else polys[:1])
+    if garment.get("pattern"):
+        out += garment["pattern"](polys if sleeve_colour == base else polys[:1])
     seam = dark(base, 0.28)
     # Hems and cuffs: knitted ones as ribbed bands, woven ones as a single stitched line.
     if cut in ("sweater", "turtle", "cardigan"):
@@ -592,38 +592,38 @@ def top(spec, box=BOX_TOP, name="top"):
         collar = Shape([(12.3, 29.9, True), (20.7, 29.9, True), (21.0, 33.6, True), (CX, 34.4), (12.0, 33.6, True)])
         out += outlined([(collar.d(), dark(base, 0.08))], 0.8)
         out += line("M13.3 31.2V33.3M15.3 31.2V34M17.7 31.2V34M19.7 31.2V33.3", seam, 0.5)
-    elif neck in ("crew", "round") and not spec.get("plain_neck"):
+    elif neck in ("crew", "round") and not garment.get("plain_neck"):
         nd = Shape(NECKS[neck][:-1][::-1] + [mirror_node(p) for p in NECKS[neck][1:-1]], False).d()
         out += line(nd, dark(base, 0.15) if cut != "sweater" else dark(base, 0.12), 1.6 if cut == "sweater" else 1.1)
     # The neck opening itself is the body's outline; give it the outline colour too.
-    if cut in ("shirt", "blouse") and spec.get("collar", True):
-        col = spec.get("collar_colour", light(base, 0.55) if base != P.FABRIC[7] else "#ffffff")
+    if cut in ("shirt", "blouse") and garment.get("collar", True):
+        col = garment.get("collar_colour", light(base, 0.55) if base != P.FABRIC[7] else "#ffffff")
         lc = Shape([(CX, 36.2, True), (12.0, 31.2, True), (10.2, 34.6), (12.0, 36.4, True)])
         out += outlined([(lc.d(), col), (mirror_shape(lc).d(), col)], 0.7)
-    if spec.get("buttons"):
+    if garment.get("buttons"):
         y0 = 39.5 if neck == "v" else 36.5
         out += line("M%s %sV%s" % (fmt(CX), fmt(y0 - 1.5), fmt(HEM_Y - 0.3)), seam, 0.6)
-        out += buttons([y0 + 5 * k for k in range(4) if y0 + 5 * k < HEM_Y - 1.5], spec.get("button_colour", "#ffffff"))
+        out += buttons([y0 + 5 * k for k in range(4) if y0 + 5 * k < HEM_Y - 1.5], garment.get("button_colour", "#ffffff"))
     if cut == "cardigan":
-        inner_top = spec.get("inner", P.FABRIC[7])
+        inner_top = garment.get("inner", P.FABRIC[7])
         v = Shape([(CX, 33.9), (13.0, 32.6, True), (14.6, 41), (15.3, 59.6, True), (17.7, 59.6, True), (18.4, 41),
                    (20.0, 32.6, True)])
         out += path(v.d(), inner_top, P.OUTLINE, 0.8)
-        out += buttons([44, 49, 54], spec.get("button_colour", P.WOOD_DARK), x=13.8, r=0.7)
+        out += buttons([44, 49, 54], garment.get("button_colour", P.WOOD_DARK), x=13.8, r=0.7)
     if cut == "dress":
-        out += _bands(polys[:1], [(-5, 53.6, 40, 56.2)], spec.get("belt", dark(base, 0.3)))
-        out += circle(CX, 54.9, 1.1, spec.get("belt_knot", P.FABRIC[2]), ' stroke="%s" stroke-width="0.4"' % P.OUTLINE)
-    if spec.get("pocket"):
+        out += _bands(polys[:1], [(-5, 53.6, 40, 56.2)], garment.get("belt", dark(base, 0.3)))
+        out += circle(CX, 54.9, 1.1, garment.get("belt_knot", P.FABRIC[2]), ' stroke="%s" stroke-width="0.4"' % P.OUTLINE)
+    if garment.get("pocket"):
         pk = Shape([(19.0, 40.0, True), (23.5, 40.0, True), (23.5, 44.2), (21.25, 45.2, True), (19.0, 44.2)])
         out += path(pk.d(), "none", seam, 0.6)
-    if spec.get("bow"):
-        out += heart_bow(CX, 35.8, spec["bow"])
-    if spec.get("trim"):   # lace or embroidery along the neckline
+    if garment.get("bow"):
+        out += heart_bow(CX, 35.8, garment["bow"])
+    if garment.get("trim"):   # lace or embroidery along the neckline
         ys = NECKS[neck]
         for x, y, *_ in ys[:-1] + [mirror_node(p) for p in ys[1:-1]]:
-            out += circle(x, y + 1.2, 0.75, spec["trim"])
-    if spec.get("motif"):
-        out += spec["motif"]
+            out += circle(x, y + 1.2, 0.75, garment["trim"])
+    if garment.get("motif"):
+        out += garment["motif"]
     # Sleeve seams keep the arm and the body apart on plain fabrics.
     if not sleeveless:
         out += line("M6.2 33.9C5.0 36.2 4.7 39 5.0 42.6M26.8 33.9C28.0 36.2 28.3 39 28.0 42.6", seam, 0.55)
@@ -658,15 +658,15 @@ def skirt_shape(hem, hem_half, kind="a", waist_half=9.6):
     return Shape(sym(left))
 
 
-def skirt(spec, box=BOX_SKIRT, name="skirt"):
-    kind = spec.get("kind", "a")
-    base = spec["colour"]
+def skirt(garment, box=BOX_SKIRT, name="skirt"):
+    kind = garment.get("kind", "a")
+    base = garment["colour"]
     narrow = box[2] < 33
     limit = 13.2 if narrow else 14.2
     # Every hem reaches below the briefs.
     hem = {"mini": 84.3, "a": 86.0, "long": 87.8, "pleat": 85.0, "shorts": 86.6, "tulip": 86.0,
            "tier": 87.5, "tutu": 85.2}.get(kind, 86.0)
-    hem = spec.get("hem", hem)
+    hem = garment.get("hem", hem)
     hem_half = min(limit, {"mini": 13.6, "a": 14.2, "long": 14.2, "pleat": 14.2, "shorts": 13.6, "tulip": 13.6,
                            "tier": 14.2, "tutu": 14.2}.get(kind, 14.0))
     shape = skirt_shape(hem, hem_half, "shorts" if kind == "shorts" else ("tulip" if kind == "tulip" else "a"))
@@ -684,8 +684,8 @@ def skirt(spec, box=BOX_SKIRT, name="skirt"):
     check_fits(name, box, [shape])
     poly = ccw(shape.poly(5))
     out = outlined([(shape.d(), base)])
-    if spec.get("pattern"):
-        out += spec["pattern"]([poly])
+    if garment.get("pattern"):
+        out += garment["pattern"]([poly])
     seam = dark(base, 0.28)
     if kind == "pleat":
         out += line("".join("M%s %sL%s %s" % (fmt(CX + f * 8.6), "62.3", fmt(CX + f * (hem_half - 0.4)), fmt(hem + 0.5))
@@ -707,14 +707,14 @@ def skirt(spec, box=BOX_SKIRT, name="skirt"):
             b = (CX + sgn * 0.9, hem - 0.5)
             out += line("M%sL%s" % (pt(a), pt(b)), seam, 0.6)
     # The waistband: a darker band along the top, with a belt loop or a button where asked.
-    out += _bands([poly], [(-5, 59.0, 40, 61.9)], spec.get("waistband", dark(base, 0.12)))
-    if spec.get("belt"):
-        out += _bands([poly], [(-5, 59.0, 40, 61.9)], spec["belt"])
+    out += _bands([poly], [(-5, 59.0, 40, 61.9)], garment.get("waistband", dark(base, 0.12)))
+    if garment.get("belt"):
+        out += _bands([poly], [(-5, 59.0, 40, 61.9)], garment["belt"])
         out += path("M14.9 59.5h3.2v2h-3.2Z", "none", P.METAL, 0.6)
-    if spec.get("button"):
-        out += buttons([60.45], spec["button"], r=0.8)
-    if spec.get("denim"):
-        st = spec["denim"]
+    if garment.get("button"):
+        out += buttons([60.45], garment["button"], r=0.8)
+    if garment.get("denim"):
+        st = garment["denim"]
         out += line("M%s 62.8C10 66 7.5 66 6 65.2M%s 62.8C23 66 25.5 66 27 65.2" % (fmt(10.2), fmt(22.8)), st, 0.45,
                     ' stroke-dasharray="0.9 0.7"')
         if kind != "shorts":
@@ -725,12 +725,12 @@ def skirt(spec, box=BOX_SKIRT, name="skirt"):
         if kind == "shorts":
             out += line("M%s %sH%s" % (fmt(CX + 1.2), fmt(hem - 2.2), fmt(CX + hem_half - 0.8)), st, 0.45,
                         ' stroke-dasharray="0.9 0.7"')
-    if spec.get("motif"):
-        out += spec["motif"]
-    if spec.get("side_stripe"):
+    if garment.get("motif"):
+        out += garment["motif"]
+    if garment.get("side_stripe"):
         out += line("M%s 62.5L%s %sM%s 62.5L%s %s" % (fmt(CX - 11.6), fmt(CX - 13.2), fmt(hem - 0.6),
                                                       fmt(CX + 11.6), fmt(CX + 13.2), fmt(hem - 0.6)),
-                    spec["side_stripe"], 1.2, ' stroke-linecap="butt"')
+                    garment["side_stripe"], 1.2, ' stroke-linecap="butt"')
     return svg(box, out)
 
 
@@ -1163,16 +1163,16 @@ def all_pictures():
     for k, (colour, trim, style, box) in enumerate(UNDERWEAR, 1):
         pics["trus%d" % k] = briefs(colour, trim)
         pics["lif%d" % k] = bra(colour, trim, box, style)
-    for name, (spec, box) in TOPS.items():
-        pics[name] = top(spec, box, name)
+    for name, (garment, box) in TOPS.items():
+        pics[name] = top(garment, box, name)
     for group, specs in VARIANT_TOPS.items():
-        for k, spec in enumerate(specs, 1):
-            pics["%s%d" % (group, k)] = top(spec, BOX_TOP, "%s%d" % (group, k))
+        for k, garment in enumerate(specs, 1):
+            pics["%s%d" % (group, k)] = top(garment, BOX_TOP, "%s%d" % (group, k))
         pics[GROUP_ITEMS[group]] = pics[group + "1"]
     for group, specs in SKIRTS.items():
         box = BOX_SKIRT_NARROW if group == "ubkae" else BOX_SKIRT
-        for k, spec in enumerate(specs, 1):
-            pics["%s%d" % (group, k)] = skirt(spec, box, "%s%d" % (group, k))
+        for k, garment in enumerate(specs, 1):
+            pics["%s%d" % (group, k)] = skirt(garment, box, "%s%d" % (group, k))
         pics[GROUP_ITEMS[group]] = pics[group + "1"]
     pics["plech"] = hanger()
     pics["palka"] = rail()
