@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <unordered_set>
 
 #include "dialogue/normalize.h"
 #include "dialogue/reaction_base.h"
@@ -107,34 +108,47 @@ std::string Sentence(Random& random, const Zipf& zipf, const Words& words, std::
 }
 
 // Distinct keywords for one entry; a lone keyword is never a partial word.
-std::vector<std::size_t> Keywords(Random& random, const Zipf& zipf, const Words& words, std::size_t n) {
-  std::vector<std::size_t> ranks;
+void AddKeywords(Random& random, const Zipf& zipf, const Words& words, std::size_t n,
+                 std::vector<std::size_t>& ranks) {
   while (ranks.size() < n) {
     const std::size_t r = zipf.draw(random);
     if (n == 1 && words.partial[r]) continue;
     if (std::find(ranks.begin(), ranks.end(), r) == ranks.end()) ranks.push_back(r);
   }
-  return ranks;
 }
 
-std::string Entry(Random& random, const Zipf& zipf, const Words& words) {
-  std::string line;
-  if (random.chance(0.10)) {  // a phrase entry: keywords and one fixed answer
-    for (const auto r : Keywords(random, zipf, words, 1 + random.below(2))) line += words.keyword[r] + "|";
-    return line + Sentence(random, zipf, words, 5);
+std::string KeywordPart(const std::vector<std::size_t>& ranks, const Words& words) {
+  std::string part;
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    if (i) part += '|';
+    part += words.keyword[ranks[i]];
   }
+  return part;
+}
+
+// Teaching gives a known set of keywords a new variant instead of a second entry, so keyword
+// sets do not repeat: a set already taken gets one more keyword.
+std::string Entry(Random& random, const Zipf& zipf, const Words& words, std::unordered_set<std::uint64_t>& taken) {
+  const bool phrase = random.chance(0.10);  // a phrase entry: keywords and one fixed answer
   const double k = random.unit();
-  const std::size_t count = k < 0.3 ? 1 : k < 0.7 ? 2 : k < 0.9 ? 3 : 4;
-  const auto ranks = Keywords(random, zipf, words, count);
-  for (std::size_t i = 0; i < ranks.size(); ++i) line += (i ? "|" : "") + words.keyword[ranks[i]];
-  // Auto-teach puts the phrase before a reply of common words as context keywords.
-  if (random.chance(0.05)) {
-    for (std::size_t i = 0, n = 1 + random.below(2); i < n; ++i) {
-      line += (random.chance(0.7) ? "|_DP_" : "|_YP_") + words.keyword[zipf.draw(random)];
+  std::size_t count = phrase ? 1 + random.below(2) : k < 0.3 ? 1 : k < 0.7 ? 2 : k < 0.9 ? 3 : 4;
+  std::vector<std::size_t> ranks;
+  std::string part;
+  for (;; ++count) {
+    AddKeywords(random, zipf, words, count, ranks);
+    part = KeywordPart(ranks, words);
+    // Auto-teach puts the phrase before a reply of common words as context keywords.
+    if (!phrase && random.chance(0.05)) {
+      for (std::size_t i = 0, n = 1 + random.below(2); i < n; ++i) {
+        part += random.chance(0.7) ? "|_DP_" : "|_YP_";
+        part += words.keyword[zipf.draw(random)];
+      }
     }
+    if (taken.insert(std::hash<std::string>{}(part)).second) break;
   }
-  line += "||";
-  if (random.chance(0.002)) return line + "@";
+  if (phrase) return part + '|' + Sentence(random, zipf, words, 5);
+  std::string line = part + "||";
+  if (random.chance(0.002)) return line + '@';
   for (std::size_t i = 0, n = 1 + random.below(3); i < n; ++i) {
     if (i) line += '|';
     line += Sentence(random, zipf, words, 6);
@@ -180,7 +194,10 @@ Corpus MakeCorpus(std::size_t largest, std::uint64_t seed) {
   const Zipf zipf(kVocabulary);
   c.vocabulary = words.plain;
   c.entries.reserve(largest);
-  for (std::size_t i = 0; i + 1 < largest; ++i) c.entries.push_back(Entry(random, zipf, words));
+  {
+    std::unordered_set<std::uint64_t> taken;  // hashes: a rare collision only adds a keyword
+    for (std::size_t i = 0; i + 1 < largest; ++i) c.entries.push_back(Entry(random, zipf, words, taken));
+  }
   c.commonKeyword = words.keyword[kShortWords];  // the most frequent word that is no short one
 
   // The phrase that matches nothing mixes words the base never saw with partial words, which

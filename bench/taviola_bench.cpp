@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <ctime>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,12 +145,20 @@ void WriteGameFolder(std::size_t n) {
   WriteOrDie("reacword.wrd", gSetup->corpus.base(n));
 }
 
+// A base as the program reads it from its file.
+std::vector<std::string> BaseLines(std::size_t n) {
+  std::vector<std::string> lines;
+  std::string error;
+  if (!ReadLines((BaseFolder(n) / "reacword.wrd").string(), lines, &error)) std::abort();
+  return lines;
+}
+
 Model& Talk(std::size_t n) {
   auto& slot = gSetup->talk[n];
   if (!slot) {
     slot = std::make_unique<Model>(gSetup->host);
     PrepareTalk(*slot, true);
-    slot->Reacword = gSetup->corpus.base(n);
+    slot->Reacword = BaseLines(n);
     slot->Reacword.index();
   }
   return *slot;
@@ -299,7 +309,7 @@ void Probe(benchmark::State& state, std::size_t n, bool hit) {
 // Learning a dialog file the way the menu command does, into a base of `entries` entries whose
 // index is already built (as it is once she has talked).
 void Learn(benchmark::State& state, std::size_t lines, std::size_t entries) {
-  const auto base = gSetup->corpus.base(entries);
+  const auto base = BaseLines(entries);
   gSetup->host.file = DialogFile(lines).string();
   std::uint64_t changes = 0;
   std::size_t grown = 0;
@@ -325,28 +335,75 @@ void Learn(benchmark::State& state, std::size_t lines, std::size_t entries) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-std::unique_ptr<Model> StartUp() {
-  auto m = std::make_unique<Model>(gSetup->host);
+std::unique_ptr<Model> StartUp(Host& host) {
+  auto m = std::make_unique<Model>(host);
   m->menu.ReacTeach = true;  // the base is held in memory
   FormShow(*m);
   return m;
 }
 
+// Start-up is measured in a process of its own, as the program starts: in the benchmark's own
+// heap, full of generated lines, every allocation would cost more than in a fresh process.
+struct StartupRun {
+  bool ok = false;
+  double seconds = 0;  // CPU time of the start-up
+  double wall = 0;
+  std::size_t peakHeap = 0;  // above what the process held before start-up
+  std::size_t indexBytes = 0;
+  std::size_t entries = 0;
+};
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+int StartupChild(const std::string& folder, bool withIndex) {
+  std::filesystem::current_path(folder);
+  BenchHost host;
+  const std::size_t before = HeapLive();
+  ResetHeapPeak();
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = CpuSeconds();
+  auto m = StartUp(host);
+  const std::size_t index = withIndex ? m->Reacword.index().memoryBytes() : 0;
+  const double cpu = CpuSeconds() - cpuStart;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.9f %.9f %zu %zu %zu\n", cpu, took.count(), HeapPeak() - before, index, m->Reacword.size());
+  return host.errors == 0 ? 0 : 1;
+}
+
+StartupRun RunStartupChild(const std::filesystem::path& folder, bool withIndex) {
+  static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command = "'" + self + "' --startup-child='" + folder.string() + "'" +
+                              (withIndex ? "" : " --without-index");
+  StartupRun run;
+  FILE* child = popen(command.c_str(), "r");
+  if (!child) return run;
+  run.ok = std::fscanf(child, "%lf %lf %zu %zu %zu", &run.seconds, &run.wall, &run.peakHeap, &run.indexBytes,
+                       &run.entries) == 5;
+  run.ok = pclose(child) == 0 && run.ok;
+  return run;
+}
+
 void Startup(benchmark::State& state, std::size_t n, bool withIndex) {
-  InFolder here(BaseFolder(n));
+  double wall = 0;
   for (auto _ : state) {
-    auto m = StartUp();
-    if (withIndex) m->Reacword.index();
-    state.PauseTiming();
-    if (m->Reacword.size() != n) state.SkipWithError("the base was not loaded");
-    m.reset();
-    state.ResumeTiming();
+    const StartupRun run = RunStartupChild(BaseFolder(n), withIndex);
+    if (!run.ok || run.entries != n) {
+      state.SkipWithError("start-up failed or did not load the base");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+    wall += run.wall;
   }
+  state.counters["wall_ms"] = wall * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void Tick(benchmark::State& state) {
   InFolder here(BaseFolder(gSetup->sizes.front()));
-  auto m = StartUp();
+  auto m = StartUp(gSetup->host);
   for (auto _ : state) TimerSecTimer(*m);
 }
 
@@ -354,12 +411,20 @@ void Tick(benchmark::State& state) {
 
 class Collector : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;  // per iteration, real time
+  // Colours only on a terminal, so that a saved log reads cleanly.
+  Collector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+  // CPU time per iteration: the machine may be shared, and every operation here runs on one
+  // thread, so CPU time is what repeats from run to run. For start-up, which runs in a process
+  // of its own, the time the benchmark reports is that process's CPU time.
+  std::map<std::string, double> seconds;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      std::string name = run.benchmark_name();
+      const bool manual = name.find("/manual_time") != std::string::npos;
+      name = name.substr(0, name.find("/iterations:"));
+      seconds[name] = (manual ? run.real_accumulated_time : run.cpu_accumulated_time) / static_cast<double>(run.iterations);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -414,35 +479,19 @@ void Register() {
         ->Iterations(2);
   }
   for (const auto n : sizes) {
-    benchmark::RegisterBenchmark(Name("startup", n).c_str(), Startup, n, true)->Unit(kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(Name("startup", n).c_str(), Startup, n, true)
+        ->Unit(kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3);
     benchmark::RegisterBenchmark(Name("startup_without_index", n).c_str(), Startup, n, false)
         ->Unit(kMillisecond)
+        ->UseManualTime()
         ->Iterations(3);
   }
   benchmark::RegisterBenchmark("timer_sec_tick", Tick)->Unit(benchmark::kNanosecond);
 }
 
-struct Peak {
-  std::size_t heap = 0;
-  std::uint64_t file = 0;
-  std::size_t index = 0;  // what the index of the loaded base holds
-};
-
-// The most heap held at once during start-up and the first index build, above what was held
-// before it.
-Peak StartupPeak() {
-  InFolder here(BaseFolder(gSetup->sizes.back()));
-  const std::size_t before = HeapLive();
-  ResetHeapPeak();
-  std::size_t index = 0;
-  {
-    auto m = StartUp();
-    index = m->Reacword.index().memoryBytes();
-  }
-  return {HeapPeak() - before, FileSize("reacword.wrd"), index};
-}
-
-void PrintGoals(const Collector& c, const Peak& peak) {
+void PrintGoals(const Collector& c, const StartupRun& peak) {
   const std::size_t big = gSetup->sizes.back();
   const std::size_t small = gSetup->sizes.front();
   auto get = [&](const std::string& name) -> std::optional<double> {
@@ -450,7 +499,8 @@ void PrintGoals(const Collector& c, const Peak& peak) {
     if (it == c.seconds.end()) return std::nullopt;
     return it->second;
   };
-  std::printf("\nGoals (one run, %zu entries at most; ratios of real time per operation)\n", big);
+  std::printf("\nGoals (one run, %zu entries at most; ratios of CPU time per operation, start-up in a "
+              "process of its own)\n", big);
   auto goal = [&](const std::string& what, std::optional<double> a, std::optional<double> b, double limit,
                   bool atMost = true) {
     if (!a || !b || *b == 0) {
@@ -474,7 +524,8 @@ void PrintGoals(const Collector& c, const Peak& peak) {
        get(Name("learn/100000_lines", mid)), get(Name("anchor/read_normalise_dialog", gSetup->dialogLines)), 50);
   goal("start-up (with index), " + std::to_string(big) + " / grep anchor", get(Name("startup", big)),
        get(Name("anchor/grep", big)), 15);
-  goal("start-up peak heap / base file size", static_cast<double>(peak.heap), static_cast<double>(peak.file), 2);
+  const auto file = static_cast<double>(FileSize(BaseFolder(big) / "reacword.wrd"));
+  goal("start-up peak heap / base file size", static_cast<double>(peak.peakHeap), file, 2);
   std::printf("  %-64s see bench/peers.sh\n", "peers: RiveScript and elizabot at 10^4 rules");
   std::printf("  %-64s see bench/callgrind.sh\n", "instructions of the no-match search at 10^5");
 
@@ -492,10 +543,10 @@ void PrintGoals(const Collector& c, const Peak& peak) {
        get(Name("file_turn/no_match", big)), get(Name("anchor/read_file", big)));
   info("start-up without index, " + std::to_string(big) + " / grep anchor", get(Name("startup_without_index", big)),
        get(Name("anchor/grep", big)));
-  std::printf("  %-64s %12.1f MiB (base file %.1f MiB)\n", "start-up peak heap", static_cast<double>(peak.heap) / 1048576.0,
-              static_cast<double>(peak.file) / 1048576.0);
+  std::printf("  %-64s %12.1f MiB (base file %.1f MiB)\n", "start-up peak heap",
+              static_cast<double>(peak.peakHeap) / 1048576.0, file / 1048576.0);
   std::printf("  %-64s %12.1f MiB\n", ("index of " + std::to_string(big) + " entries").c_str(),
-              static_cast<double>(peak.index) / 1048576.0);
+              static_cast<double>(peak.indexBytes) / 1048576.0);
 }
 
 // ---- Material for bench/peers.sh ----------------------------------------------------------------
@@ -584,6 +635,27 @@ bool TakeFlag(int& argc, char** argv, const char* prefix, std::string& value) {
   return false;
 }
 
+// The material is generated by a process of its own: generating leaves millions of small holes in
+// the heap, which would slow every allocation of the benchmarks down.
+int Prepare(Setup& setup, const std::string& exportDir) {
+  setup.corpus = MakeCorpus(setup.largest, kSeed);
+  setup.themes = MakeThemes(setup.corpus);
+  WriteGameFolder(1000);  // for the turns compared with the peers
+  for (const auto n : setup.sizes) WriteGameFolder(n);
+  for (const std::size_t n : {std::size_t{10000}, setup.dialogLines}) {
+    WriteOrDie(DialogFile(n), setup.corpus.dialog(n));
+  }
+  const Corpus& c = setup.corpus;
+  WriteOrDie(setup.root / "phrases.txt",
+             {c.noMatchPhrase, c.lastEntryPhrase, c.missKey, c.lastEntryKey, c.commonKeyword});
+  std::printf("corpus: seed %llu, no-match phrase and last-entry phrase checked against %zu entries; "
+              "grep keyword occurs on %zu of %zu lines\n",
+              static_cast<unsigned long long>(kSeed), c.entries.size(),
+              GrepCount(BaseFolder(setup.sizes.back()) / "reacword.wrd", c.commonKeyword), setup.sizes.back());
+  if (!exportDir.empty()) ExportPeers(exportDir);
+  return 0;
+}
+
 }  // namespace
 }  // namespace tav::bench
 
@@ -592,39 +664,48 @@ int main(int argc, char** argv) {
   Setup setup;
   gSetup = &setup;
   std::string value;
-  if (TakeFlag(argc, argv, "--largest=", value)) setup.largest = std::stoul(value);
+  if (TakeFlag(argc, argv, "--largest=", value)) setup.largest = std::max<std::size_t>(std::stoul(value), 10000);
   std::string exportDir;
   TakeFlag(argc, argv, "--export-peers=", exportDir);
-  if (setup.largest < 10000) setup.largest = 10000;
+  std::string childFolder;
+  if (TakeFlag(argc, argv, "--startup-child=", childFolder)) {
+    return StartupChild(childFolder, !TakeFlag(argc, argv, "--without-index", value));
+  }
+  for (std::size_t n = 10000; n <= setup.largest; n *= 10) setup.sizes.push_back(n);
+  setup.dialogLines = std::min<std::size_t>(100000, setup.largest);
+  std::string root;
+  if (TakeFlag(argc, argv, "--prepare=", root)) {
+    setup.root = root;
+    return Prepare(setup, exportDir);
+  }
+
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
   std::string pattern = (std::filesystem::temp_directory_path() / "taviola-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 2;
   setup.root = pattern;
-  setup.corpus = MakeCorpus(setup.largest, kSeed);
-  setup.themes = MakeThemes(setup.corpus);
-  for (std::size_t n = 10000; n <= setup.largest; n *= 10) setup.sizes.push_back(n);
-  setup.dialogLines = std::min<std::size_t>(100000, setup.largest);
-  for (const auto n : setup.sizes) WriteGameFolder(n);
-  for (const std::size_t n : {std::size_t{10000}, setup.dialogLines}) WriteOrDie(DialogFile(n), setup.corpus.dialog(n));
-  std::printf("corpus: seed %llu, no-match phrase and last-entry phrase checked against %zu entries; "
-              "grep keyword occurs on %zu of %zu lines\n",
-              static_cast<unsigned long long>(kSeed), setup.corpus.entries.size(),
-              GrepCount(BaseFolder(setup.sizes.back()) / "reacword.wrd", setup.corpus.commonKeyword),
-              setup.sizes.back());
-
-  int status = 0;
-  if (!exportDir.empty()) {
-    ExportPeers(exportDir);
-  } else {
+  std::fflush(stdout);
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string command = "'" + self + "' --prepare='" + setup.root.string() + "' --largest=" + std::to_string(setup.largest);
+  if (!exportDir.empty()) command += " --export-peers='" + exportDir + "'";
+  int status = std::system(command.c_str()) == 0 ? 0 : 2;
+  if (status == 0 && exportDir.empty()) {
+    std::vector<std::string> phrases;
+    std::string error;
+    if (!tav::ReadLines((setup.root / "phrases.txt").string(), phrases, &error) || phrases.size() != 5) return 2;
+    setup.corpus.noMatchPhrase = phrases[0];
+    setup.corpus.lastEntryPhrase = phrases[1];
+    setup.corpus.missKey = phrases[2];
+    setup.corpus.lastEntryKey = phrases[3];
+    setup.corpus.commonKeyword = phrases[4];
+    {
+      InFolder here(BaseFolder(setup.sizes.front()));
+      LoadThemeBases(setup.themes, setup.host);
+    }
     Register();
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    // Measured last, so that the start-up's peak is not mixed with the benchmarks' own data.
-    setup.talk.clear();
-    const Peak peak = StartupPeak();
-    PrintGoals(collector, peak);
+    PrintGoals(collector, RunStartupChild(BaseFolder(setup.sizes.back()), true));
     status = setup.host.errors == 0 ? 0 : 1;
   }
   benchmark::Shutdown();

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // Input: a byte of switches (1 one-line mode, 2 names, 4 the file has been still for a while,
-// 8 the base is kept in memory, 16 two ticks), then the file.
+// 8 the base is kept in memory, 16 two ticks, 32 the ticks find the file still being written),
+// then the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using tav::fuzz::WorkFolder;
   if (size == 0) return 0;
@@ -26,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
   WorkFolder::Empty();
   WorkFolder::Write("chat.txt", file);
-  if ((flags & 4) != 0) {
+  const auto makeStill = [] {
     const utimbuf old{std::time(nullptr) - 10, std::time(nullptr) - 10};
     ::utime("chat.txt", &old);
-  }
+  };
+  if ((flags & 4) != 0) makeStill();
 
   // The newest line is one of the file's lines (or nothing), never a piece of two.
   const bool oneLine = (flags & 1) != 0;
@@ -52,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.themes[static_cast<std::size_t>(b)].MemoGood = {tav::DefaultGoodPhrase(b)};
     m.themes[static_cast<std::size_t>(b)].MemoBad = {tav::DefaultBadPhrase(b)};
   }
+  // A reply after a line still being written waits a moment for its end; mostly the ticks find
+  // the file still, which keeps the inputs quick.
+  if ((flags & 32) == 0) makeStill();
   const int ticks = (flags & 16) != 0 ? 2 : 1;
   for (int i = 0; i < ticks; ++i) tav::ChatTick(m);
   TAV_FUZZ_CHECK(host.errors.empty());

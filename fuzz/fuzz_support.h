@@ -19,21 +19,19 @@ namespace tav::fuzz {
 
 // A finding of the fuzzer is either a crash the sanitizers see or a promise of the code that the
 // target checks; both must stop the run with the input saved.
-#define TAV_FUZZ_CHECK(condition)                                                    \
-  do {                                                                               \
-    if (!(condition)) {                                                              \
+#define TAV_FUZZ_CHECK(condition)                                                          \
+  do {                                                                                     \
+    if (!(condition)) {                                                                    \
       std::fprintf(stderr, "%s:%d: broken promise: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                  \
-    }                                                                                \
+      std::abort();                                                                        \
+    }                                                                                      \
   } while (false)
 
 // The program keeps its files in the current folder, so a target that reads or writes them works
 // in a folder of its own, emptied before every input so that no input sees another's files.
 class WorkFolder {
  public:
-  static void Enter() {
-    static WorkFolder folder;
-  }
+  static void Enter() { static WorkFolder folder; }
   static void Empty() {
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
       std::error_code ignored;
@@ -41,7 +39,8 @@ class WorkFolder {
     }
   }
   static void Write(const std::string& name, std::string_view bytes) {
-    std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   static std::string Read(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const auto cut = rest.find("\n\n");
   const std::string_view clo = rest.substr(0, cut);
-  const std::string_view clh = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 2);
+  const std::string_view clh =
+      cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 2);
 
   WorkFolder::Empty();
   tav::ProfileRecord record;

@@ -15,6 +15,10 @@ cmake --build "$here/build/sanitize" -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j "$jobs")
 
+# Every reader of the program's files and input under libFuzzer, briefly; scripts/fuzz.sh SECONDS
+# runs them longer.
+"$here/scripts/fuzz.sh"
+
 cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$here/build/test" -j "$jobs"
 cd "$here/build/test"

@@ -142,51 +142,61 @@ Outcome TryEntry(Model& m, Turn& t, std::string_view line, const Context& c, boo
 // --- The file while teaching is off -------------------------------------------------------
 
 // A line can only match when its first keyword (the text before its first "|") occurs in the
-// phrase, so its first two bytes must be a pair of bytes the phrase holds. This rejects nearly
-// every line of a large file for the price of a table look-up.
+// phrase, so its first bytes (three, or fewer when the keyword is shorter) must occur in the
+// phrase together. This rejects nearly every line of a large file for the price of a look-up.
 class FirstKeywordFilter {
  public:
   explicit FirstKeywordFilter(std::string_view phrase) {
     for (std::size_t i = 0; i < phrase.size(); ++i) {
-      const auto a = static_cast<unsigned char>(phrase[i]);
-      single_[a >> 6] |= std::uint64_t{1} << (a & 63);
-      if (i + 1 < phrase.size()) {
-        const unsigned pair = a * 256u + static_cast<unsigned char>(phrase[i + 1]);
-        pairs_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
-      }
+      add(Key(phrase[i]));
+      if (i + 1 < phrase.size()) add(Key(phrase[i], phrase[i + 1]));
+      if (i + 2 < phrase.size()) add(Key(phrase[i], phrase[i + 1], phrase[i + 2]));
     }
   }
-  bool mayMatch(std::string_view line) const {
+  bool mayMatch(const char* line, std::size_t size) const {
     // Shorter than two bytes, or starting with "|": no entry, or an empty first keyword.
-    if (line.size() < 2 || line[0] == '|') return false;
-    const auto a = static_cast<unsigned char>(line[0]);
-    if (line[1] == '|') return (single_[a >> 6] >> (a & 63)) & 1;
-    const unsigned pair = a * 256u + static_cast<unsigned char>(line[1]);
-    return (pairs_[pair >> 6] >> (pair & 63)) & 1;
+    if (size < 2 || line[0] == '|') return false;
+    if (line[1] == '|') return has(Key(line[0]));
+    if (size < 3 || line[2] == '|') return has(Key(line[0], line[1]));
+    return has(Key(line[0], line[1], line[2]));
   }
 
  private:
-  std::array<std::uint64_t, 4> single_{};
-  std::array<std::uint64_t, 1024> pairs_{};
+  // Up to three bytes and their count, spread over the bits of the table.
+  static std::uint32_t Spread(char a, char b, char c, unsigned count) {
+    const std::uint64_t bytes = static_cast<unsigned char>(a) | static_cast<unsigned>(static_cast<unsigned char>(b)) << 8 |
+                                static_cast<unsigned>(static_cast<unsigned char>(c)) << 16;
+    return static_cast<std::uint32_t>(((bytes << 2 | count) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  }
+  static std::uint32_t Key(char a) { return Spread(a, 0, 0, 1); }
+  static std::uint32_t Key(char a, char b) { return Spread(a, b, 0, 2); }
+  static std::uint32_t Key(char a, char b, char c) { return Spread(a, b, c, 3); }
+  void add(std::uint32_t key) { bits_[key >> 6] |= std::uint64_t{1} << (key & 63); }
+  bool has(std::uint32_t key) const { return (bits_[key >> 6] >> (key & 63)) & 1; }
+
+  static constexpr int kBits = 16;
+  std::array<std::uint64_t, (std::size_t{1} << kBits) / 64> bits_{};
 };
 
-// The first CR, LF or NUL at or after p, or end.
-const char* LineEnd(const char* p, const char* end) {
+// Which of the 64 bytes at p end a line or the text: bit i for p[i] being CR, LF or NUL.
+std::uint64_t LineEnds(const char* p, std::size_t size) {
+  std::uint64_t mask = 0;
+  std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i nul = _mm_setzero_si128();
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
                                      _mm_cmpeq_epi8(v, nul));
-    const int mask = _mm_movemask_epi8(hit);
-    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-    p += 16;
+    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << i;
   }
 #endif
-  while (p < end && *p != '\r' && *p != '\n' && *p != '\0') ++p;
-  return p;
+  for (; i < size; ++i) {
+    if (p[i] == '\r' || p[i] == '\n' || p[i] == '\0') mask |= std::uint64_t{1} << i;
+  }
+  return mask;
 }
 
 // Cuts bytes into lines as SplitLines does: a line ends at CR or LF, the text at its first NUL.
@@ -195,24 +205,24 @@ const char* LineEnd(const char* p, const char* end) {
 // which also sets `stop`; otherwise everything before the unfinished last line.
 template <typename TryLine>
 std::size_t ScanLines(const char* data, std::size_t size, bool final, bool& stop, TryLine tryLine) {
-  const char* p = data;
-  const char* const end = data + size;
-  while (p < end) {
-    const char* e = LineEnd(p, end);
-    if (e == end) break;
-    const std::string_view line(p, static_cast<std::size_t>(e - p));
-    if ((!line.empty() && tryLine(line)) || *e == '\0') {
-      stop = true;
-      return size;
+  std::size_t start = 0;  // of the current line
+  for (std::size_t chunk = 0; chunk < size; chunk += 64) {
+    for (std::uint64_t ends = LineEnds(data + chunk, std::min<std::size_t>(64, size - chunk)); ends != 0;
+         ends &= ends - 1) {
+      const std::size_t end = chunk + static_cast<std::size_t>(__builtin_ctzll(ends));
+      if ((end > start && tryLine(data + start, end - start)) || data[end] == '\0') {
+        stop = true;
+        return size;
+      }
+      start = end + 1;
     }
-    p = e + 1;
   }
   if (final) {
-    if (p < end) tryLine(std::string_view(p, static_cast<std::size_t>(end - p)));
+    if (start < size) tryLine(data + start, size - start);
     stop = true;
     return size;
   }
-  return static_cast<std::size_t>(p - data);
+  return start;
 }
 
 class Descriptor {
@@ -256,13 +266,16 @@ std::vector<std::string_view> AnswerVariants(std::string_view answers) {
 }
 
 bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
-  // A missing file is an empty base; anything else that cannot be read is an error.
-  if (!std::filesystem::exists(kBaseFile)) return true;
+  // A missing file is an empty base; anything else that cannot be read is an error. (A name that
+  // cannot even be looked up, such as a link to itself, goes on to the reading, which reports it.)
+  std::error_code lookup;
+  if (!std::filesystem::exists(kBaseFile, lookup) && !lookup) return true;
   const Context c = TurnContext(m);
   const FirstKeywordFilter filter(c.phraseKey);
-  auto tryLine = [&](std::string_view line) {
-    return filter.mayMatch(line) && TurnKeywordsPass(line, c, false) &&
-           TryEntry(m, t, line, c, false, 0) == Outcome::Answered;
+  auto tryLine = [&](const char* start, std::size_t size) {
+    if (!filter.mayMatch(start, size)) return false;
+    const std::string_view line(start, size);
+    return TurnKeywordsPass(line, c, false) && TryEntry(m, t, line, c, false, 0) == Outcome::Answered;
   };
   std::uint64_t offset = 0;  // of the first byte not yet searched
   // The words for a file that cannot be read come from the one reader of whole files; should it
@@ -315,7 +328,7 @@ bool ReactionBaseReply(Model& m, Turn& t) {
   const ReactionList& list = m.Reacword;
   ReactionIndex& index = list.index();
   const Context c = TurnContext(m);
-  index.start(c.phraseKey);
+  index.start(c.phraseKey, false);
   for (std::size_t i = 0; index.next(i);) {
     const std::string& line = list[i];
     if (!TurnKeywordsPass(line, c, true)) continue;
@@ -335,7 +348,8 @@ bool PlainReactionBaseReply(Model& m, Turn& t) {
   }
   std::vector<std::string> lines;
   std::string error;
-  if (!std::filesystem::exists(kBaseFile)) return true;
+  std::error_code lookup;
+  if (!std::filesystem::exists(kBaseFile, lookup) && !lookup) return true;
   if (!ReadLines(kBaseFile, lines, &error)) {
     m.host.ioError(error);
     return false;
@@ -373,7 +387,7 @@ ProbeResult Found(Model& m, const std::string& line, std::string_view key, std::
 ProbeResult ProbeReaction(Model& m, std::string_view key) {
   const ReactionList& list = m.Reacword;
   ReactionIndex& index = list.index();
-  index.start(key);
+  index.start(key, true);
   for (std::size_t i = 0; index.next(i);) {
     const std::string& line = list[i];
     const bool candidate =

@@ -1,6 +1,7 @@
 // An index over the reaction base: which entries a phrase may match, found without a full scan.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,21 +13,23 @@ class ReactionList;
 
 // Every entry that can ever match is filed under one keyword that must occur in the text for it
 // to match (the rarest one in the base), or, when all its keywords ask only for context, on a list
-// tried for every text. A search enumerates the text's substrings, looks them up by hash, and
-// walks the entries filed under those found in list order; the caller tests each candidate
-// exactly. Hash collisions only add candidates, so they cannot lose a match.
+// tried for every text. A search hashes the text's substrings, looks them up, and walks the
+// entries filed under those found in list order; an entry whose other rare keywords were not
+// found is passed over without reading it. The caller tests each candidate exactly. Hash
+// collisions only add candidates, so they cannot lose a match.
 //
-// Entries are known by a stable number so that an insertion in the middle shifts positions
-// without refiling anything; the index stores numbers and hashes, never the lines themselves.
+// Entries are known by a stable number, so an insertion in the middle refiles nothing; the
+// index holds numbers and hashes, never the lines themselves.
 class ReactionIndex {
  public:
   // Brings the index up to date with the list: one change since it last looked is followed,
   // anything more (or a replaced list) rebuilds it.
   void follow(const ReactionList& list);
 
-  // Starts a walk over the entries that may match `text` (a phrase key or an auto-teach key).
-  // Every entry that could match is among them; they come in list order.
-  void start(std::string_view text);
+  // Starts a walk over the entries that may match `text`: a phrase key, where context keywords
+  // need not occur, or an auto-teach key, where every keyword must (`literalContext`). Every
+  // entry that could match is among them; they come in list order.
+  void start(std::string_view text, bool literalContext);
   // The position of the next candidate; false when there is none left.
   bool next(std::size_t& position);
 
@@ -36,15 +39,24 @@ class ReactionIndex {
   std::size_t memoryBytes() const;
 
  private:
-  struct Slot {
-    std::uint32_t entries = 0;  // entries of the base that hold the keyword (a rarity estimate)
-    std::uint32_t length = 0;
-    std::vector<std::uint32_t> filed;  // numbers of the entries filed here, in list order
+  static constexpr std::size_t kOthers = 3;
+  using Others = std::array<std::uint32_t, kOthers>;
+
+  // An entry in a bucket, with its next rarest keywords beside it: a walk passes over entries
+  // whose keywords are not all in the text without reading anything else.
+  struct Filed {
+    std::uint32_t number;
+    Others others;  // slot numbers; context keywords carry a mark
   };
   struct Cursor {
-    const std::vector<std::uint32_t>* numbers;
+    const std::vector<Filed>* filed;
     std::size_t next;
-    std::uint32_t position;  // of numbers[next]
+    std::uint32_t number;    // filed[next]
+    std::uint32_t position;  // its position in the list
+  };
+  struct Filing {
+    std::uint32_t slot;  // a keyword slot, or one of the two markers
+    Others others;
   };
 
   void rebuild(const ReactionList& list);
@@ -52,37 +64,64 @@ class ReactionIndex {
   void inserted(const ReactionList& list, std::size_t position);
   void replacedAt(const ReactionList& list, std::size_t position);
 
-  // The slot an entry is to be filed in: a keyword slot, kAlways or kNever. Counts the line's
-  // keywords first when `count` is set.
-  std::uint32_t fileOf(std::string_view line, bool count);
+  // Where a line is filed. Counts the line's keywords first when `count` is set.
+  Filing fileOf(std::string_view line, bool count);
+  // Where an entry with these keyword slots is filed (context keywords carry their mark).
+  Filing choose(const std::uint32_t* keys, std::size_t count) const;
   std::uint32_t findSlot(std::uint64_t hash) const;
   std::uint32_t slotFor(std::uint64_t hash, std::size_t length);
   void growTable();
-  std::vector<std::uint32_t>* bucket(std::uint32_t slot);
-  void addToBucket(std::uint32_t slot, std::uint32_t number);
-  void removeFromBucket(std::uint32_t slot, std::uint32_t number);
-  void push(const std::vector<std::uint32_t>& numbers, std::size_t from);
+  void growFilter();
+  std::vector<Filed>* bucket(std::uint32_t slot);
+  std::vector<Filed>::iterator find(std::vector<Filed>& filed, std::uint32_t number);
+  void file(std::uint32_t number, const Filing& filing);
+  void push(const std::vector<Filed>& filed, std::size_t from);
+  bool inText(const Others& others) const;
+
+  std::uint32_t positionOf(std::uint32_t number) const;
+  std::uint32_t numberAt(std::size_t position) const;
+  void settle();
 
   bool built_ = false;
   std::uint64_t seenVersion_ = 0;
   std::size_t rebuilds_ = 0;
 
-  // Positions and numbers: numberAt_[position] and positionOf_[number] are inverse.
+  // Positions and numbers. numberAt_ lists the settled entries in list order; positionOf_ gives a
+  // settled entry's place among them, or the position itself for an entry inserted since (marked
+  // by a high bit). Those are held in heldAt_ and heldNumber_ by position until they are settled
+  // in one pass, so an insertion costs little however long the list is.
   std::vector<std::uint32_t> numberAt_;
   std::vector<std::uint32_t> positionOf_;
+  std::vector<std::uint32_t> heldAt_;
+  std::vector<std::uint32_t> heldNumber_;
   std::vector<std::uint32_t> slotOf_;  // per number: where it is filed
 
-  std::vector<Slot> slots_;
-  // Open addressing by hash: the slot number (or none) and its hash side by side, so that a
-  // probe that misses touches nothing else.
-  std::vector<std::uint32_t> table_;
-  std::vector<std::uint64_t> tableHashes_;
+  // Per keyword slot, each in an array of its own, so that counting and choosing touch little
+  // memory: how many entries of the base hold the keyword (a rarity estimate), its length, and
+  // the entries filed under it in list order.
+  std::vector<std::uint32_t> entries_;
+  std::vector<std::uint32_t> lengths_;
+  std::vector<std::vector<Filed>> filed_;
+  // Open addressing by hash: a cell holds the hash and its slot number (or none) together, so a
+  // look-up touches one place.
+  struct Cell {
+    std::uint64_t hash;
+    std::uint32_t slot;
+  };
+  std::vector<Cell> table_;
   int tableBits_ = 0;
-  std::vector<std::uint32_t> always_;  // entries tried for every text, in list order
-  std::vector<std::uint8_t> lengthFiled_;  // per keyword length: whether a slot of it has entries
+  // One bit per hash, a few per keyword: most substrings of a text are no keyword, and this
+  // says so from far less memory than the table.
+  std::vector<std::uint64_t> filter_;
+  int filterBits_ = 0;
+  std::vector<Filed> always_;              // entries tried for every text, in list order
+  std::vector<std::uint8_t> lengthUsed_;   // per keyword length: whether some keyword has it
 
-  // The walk in progress.
-  std::vector<std::uint32_t> hits_;
+  // The walk in progress: which slots the text holds (stamped with the walk's number).
+  std::vector<std::uint32_t> stamp_;
+  std::uint32_t walk_ = 0;
+  bool literalContext_ = false;
+  std::vector<std::uint32_t> hits_;  // slots found in the text that have entries filed
   std::vector<Cursor> heap_;
 };
 

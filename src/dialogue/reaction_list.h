@@ -24,16 +24,19 @@ class ReactionList {
   ReactionList& operator=(std::vector<std::string> lines);
   ~ReactionList();
 
-  const std::vector<std::string>& lines() const { return lines_; }
-  operator const std::vector<std::string>&() const { return lines_; }  // NOLINT: reads as its lines
-  std::size_t size() const { return lines_.size(); }
-  bool empty() const { return lines_.empty(); }
-  const std::string& operator[](std::size_t i) const { return lines_[i]; }
-  const std::string& front() const { return lines_.front(); }
-  const std::string& back() const { return lines_.back(); }
-  std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
-  std::vector<std::string>::const_iterator end() const { return lines_.end(); }
-  bool operator==(const std::vector<std::string>& other) const { return lines_ == other; }
+  // The whole list as one vector (insertions still held apart are moved into place first).
+  const std::vector<std::string>& lines() const;
+  operator const std::vector<std::string>&() const { return lines(); }  // NOLINT: reads as its lines
+  std::size_t size() const { return lines_.size() + pendingAt_.size(); }
+  bool empty() const { return size() == 0; }
+  const std::string& operator[](std::size_t i) const {
+    return pendingAt_.empty() ? lines_[i] : withPending(i);
+  }
+  const std::string& front() const { return (*this)[0]; }
+  const std::string& back() const { return (*this)[size() - 1]; }
+  std::vector<std::string>::const_iterator begin() const { return lines().begin(); }
+  std::vector<std::string>::const_iterator end() const { return lines().end(); }
+  bool operator==(const std::vector<std::string>& other) const { return lines() == other; }
 
   void push_back(std::string line);
   // In front of the entry at `index` (at the end when index == size()).
@@ -53,12 +56,22 @@ class ReactionList {
 
  private:
   void changed(Change change, std::size_t index);
+  const std::string& withPending(std::size_t i) const;
+  void merge() const;
 
-  std::vector<std::string> lines_;
   std::uint64_t version_ = 0;
   Change lastChange_ = Change::Replaced;
   std::size_t lastIndex_ = 0;
-  // Derived from lines_ alone, so reading the list may bring it up to date.
+
+  // Inserting into a vector of strings moves every string behind the new one, which teaching a
+  // large base does thousands of times. Insertions are therefore held apart, in order of their
+  // position, and moved into lines_ in one pass once there are many of them or the whole vector
+  // is asked for. lines_ holds the rest of the list in order.
+  mutable std::vector<std::string> lines_;
+  mutable std::vector<std::size_t> pendingAt_;      // positions in the list, ascending
+  mutable std::vector<std::uint32_t> pendingLine_;  // where each one's text is in pool_
+  mutable std::vector<std::string> pool_;
+  // Derived from the lines alone, so reading the list may bring it up to date.
   mutable std::unique_ptr<ReactionIndex> index_;
 };
 

@@ -83,7 +83,7 @@ std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine,
 
 bool WriteChatLine(const std::string& path, const std::string& line, bool replace,
                    std::string* error) {
-  if (replace) return WriteFileAtomic(path, line + "\r\n", error);
+  if (replace) return WriteLines(path, {line}, error);
   return AppendLine(path, line, error);
 }
 

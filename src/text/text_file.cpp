@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ std::string Reason(int err) {
     case EISDIR: return "это папка";
     case EIO: return "ошибка ввода-вывода";
     case EDQUOT: return "превышена квота диска";
+    case ENAMETOOLONG: return "слишком длинное имя";
     default: return std::error_code(err, std::generic_category()).message();
   }
 }
@@ -83,6 +85,27 @@ bool WriteAll(int fd, std::string_view bytes, int& err, std::size_t& written) {
 bool WriteAll(int fd, std::string_view bytes, int& err) {
   std::size_t written = 0;
   return WriteAll(fd, bytes, err, written);
+}
+
+// Whether the file's last line lacks its line end. Another writer's line may be arriving at this
+// very moment, its first part already visible: that line's end follows within moments, and a line
+// end of ours put before it would leave an empty line. So an unfinished line that is still
+// changing is given a short while to finish; one that stays (typed without an end) is unfinished.
+bool UnfinishedLastLine(int fd) {
+  for (int look = 0;; ++look) {
+    struct stat st{};
+    char last = '\n';
+    if (::fstat(fd, &st) != 0 || st.st_size == 0 || ::pread(fd, &last, 1, st.st_size - 1) != 1 ||
+        last == '\n' || last == '\r') {
+      return false;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long stillForNs = (now.tv_sec - st.st_mtim.tv_sec) * 1000000000LL +
+                                 (now.tv_nsec - st.st_mtim.tv_nsec);
+    if (look == 50 || stillForNs >= 1000000000LL) return true;
+    ::usleep(1000);
+  }
 }
 
 // The failures a test asked for (InjectIoFailure). The flag keeps the usual path free of the lock.
@@ -199,6 +222,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     out += line;
     out += "\r\n";
   }
+  std::replace(out.begin(), out.end(), '\0', '?');
   return out;
 }
 
@@ -297,14 +321,10 @@ bool AppendLine(const std::string& path, std::string_view line, std::string* err
   Fd fd(fd_raw);
 
   std::string record;
-  struct stat st{};
-  char last = '\n';
-  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0 &&
-      ::pread(fd.get(), &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r') {
-    record = "\r\n";  // a line another writer left without its end stays whole
-  }
+  if (UnfinishedLastLine(fd.get())) record = "\r\n";  // a line left without its end stays whole
   record.append(line);
   record += "\r\n";
+  std::replace(record.begin(), record.end(), '\0', '?');
 
   // One write call: with O_APPEND the kernel puts it whole after whatever others appended.
   int err = 0;

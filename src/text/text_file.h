@@ -20,7 +20,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 // the text ends at its first NUL byte.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Every line followed by CR LF.
+// Every line followed by CR LF. A NUL byte inside a line becomes "?": it would end the text for
+// every reader, and all that follows it would be lost at the next save.
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // Reads a text file into lines; on failure returns false, sets *error and leaves `lines` as it was.
@@ -39,7 +40,7 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines, 
 // Appends the line and CR LF as one write, so that another process appending to the same file at
 // the same moment never cuts it; when the file's last line has no line end, one is written first.
 // A missing file is created. A write that breaks off half way is taken back, so the file never
-// keeps half a line of ours.
+// keeps half a line of ours. A NUL byte in the line is written as "?", as JoinLines does.
 bool AppendLine(const std::string& path, std::string_view line, std::string* error);
 
 // Failures on demand, for tests: a full disk, a read-only folder or a failing device cannot be had

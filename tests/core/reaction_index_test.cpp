@@ -226,10 +226,73 @@ TEST_F(IndexedAgainstPlain, RandomTeachingSequencesKeepTheIndexInStep) {
 // The positions a walk over the candidates for a phrase (UTF-8) names.
 std::vector<std::size_t> walk(const ReactionList& list, const char* text) {
   ReactionIndex& index = list.index();
-  index.start(ToCp1251(text));
+  index.start(ToCp1251(text), false);
   std::vector<std::size_t> positions;
   for (std::size_t p = 0; index.next(p);) positions.push_back(p);
   return positions;
+}
+
+// Keywords too long to be looked up (whole pasted texts) leave their entry to be tried on every
+// search; it must still answer, and in its place.
+TEST_F(IndexedAgainstPlain, EntriesOfHugeKeywordsStillAnswerInTheirPlace) {
+  std::string huge;
+  while (huge.size() < 400) huge += ToCp1251("КОТ ЛЮБИТ РЫБУ ");
+  const std::string phrase = PhraseKeyOf(huge + ToCp1251("и чай"));
+  const std::vector<std::string> lines = {ToCp1251("СОБАКА||нет"), huge + "||" + ToCp1251("длинно"),
+                                          huge + "|" + ToCp1251("ЧАЙ||длинно с чаем"), ToCp1251("КОТ||коротко")};
+  change([&](ReactionList& l) { l = lines; });
+  for (Model* m : {&indexed, &plain}) {
+    m->dlg.PhraseKey = phrase;
+    m->dlg.LastReply.clear();
+    m->dlg.PrevReply.clear();
+  }
+  Turn a, b;
+  ReactionBaseReply(indexed, a);
+  PlainReactionBaseReply(plain, b);
+  EXPECT_EQ(ToUtf8(indexed.dlg.LastReply), "длинно");
+  EXPECT_EQ(indexed.dlg.LastMatchIndex, plain.dlg.LastMatchIndex);
+  const std::string key = ToCp1251("ЧАЙ|") + huge + "|";
+  EXPECT_EQ(ProbeReaction(indexed, key).index, 1);
+  EXPECT_EQ(PlainProbeReaction(plain, key).index, 1);
+}
+
+// Insertions are held apart and moved into place in batches, by the list and by the index alike;
+// thousands of them, far more than one batch, must leave every line where a vector puts it.
+TEST_F(IndexedAgainstPlain, ThousandsOfInsertionsKeepEveryLineInItsPlace) {
+  Generator g(4242);
+  std::vector<std::string> reference = g.base(30);
+  change([&](ReactionList& l) { l = reference; });
+  for (int step = 1; step <= 3000; ++step) {
+    const std::string line = g.line();
+    const std::size_t op = g.below(100);
+    if (op < 70) {
+      const std::size_t at = g.below(reference.size() + 1);
+      reference.insert(reference.begin() + static_cast<std::ptrdiff_t>(at), line);
+      change([&](ReactionList& l) { l.insert(at, line); });
+    } else if (op < 85 && !reference.empty()) {
+      const std::size_t at = g.below(reference.size());
+      reference[at] = line;
+      change([&](ReactionList& l) { l.set(at, line); });
+    } else {
+      reference.push_back(line);
+      change([&](ReactionList& l) { l.push_back(line); });
+    }
+    indexed.Reacword.index();  // follows each change on its own, as teaching between turns does
+    ASSERT_EQ(indexed.Reacword.size(), reference.size());
+    const std::size_t probe = g.below(reference.size());
+    ASSERT_EQ(indexed.Reacword[probe], reference[probe]) << "step " << step << " line " << probe;
+    ASSERT_EQ(indexed.Reacword.back(), reference.back());
+    if (step % 100 == 0) {
+      turnAgrees(g);
+      probeAgrees(g);
+      ASSERT_FALSE(HasFailure()) << "step " << step;
+    }
+    if (step % 1000 == 0) {
+      ASSERT_EQ(plain.Reacword.lines(), reference);  // moves everything into place
+    }
+  }
+  EXPECT_EQ(indexed.Reacword.lines(), reference);
+  EXPECT_EQ(indexed.Reacword.index().rebuilds(), 1u);
 }
 
 TEST(ReactionIndex, SingleChangesAreFollowedWithoutRebuildingAndBurstsRebuild) {
