@@ -66,7 +66,7 @@ class BenchHost : public Host {
 struct Setup {
   std::size_t largest = 1000000;
   std::filesystem::path root;
-  Corpus corpus;
+  Corpus corpus;  // while benchmarking, only its phrases: the entries stay in the files
   std::vector<std::size_t> sizes;  // bases written to files: 10^4 .. largest
   std::size_t dialogLines = 100000;
   ThemeBases themes;
@@ -441,7 +441,9 @@ void Register() {
     benchmark::RegisterBenchmark(Name("anchor/read_file", n).c_str(), AnchorReadFile, n)->Unit(kMillisecond);
     benchmark::RegisterBenchmark(Name("anchor/grep", n).c_str(), AnchorGrep, n)->Unit(kMillisecond);
   }
-  for (const std::size_t n : {std::size_t{10000}, gSetup->dialogLines}) {
+  std::vector<std::size_t> dialogs = {10000};
+  if (gSetup->dialogLines != 10000) dialogs.push_back(gSetup->dialogLines);
+  for (const std::size_t n : dialogs) {
     benchmark::RegisterBenchmark(Name("anchor/read_normalise_dialog", n).c_str(), AnchorReadNormaliseDialog, n)
         ->Unit(kMillisecond);
   }
@@ -467,17 +469,15 @@ void Register() {
     benchmark::RegisterBenchmark(Name("file_turn/last_entry", n).c_str(), FileTurn, n, true)->Unit(kMillisecond);
   }
   const std::size_t mid = std::min<std::size_t>(100000, largest);
-  benchmark::RegisterBenchmark("learn/10000_lines/10000", Learn, std::size_t{10000}, std::size_t{10000})
-      ->Unit(kMillisecond)
-      ->Iterations(3);
-  benchmark::RegisterBenchmark(Name("learn/100000_lines", mid).c_str(), Learn, gSetup->dialogLines, mid)
-      ->Unit(kMillisecond)
-      ->Iterations(2);
-  if (largest > mid) {
-    benchmark::RegisterBenchmark(Name("learn/10000_lines", largest).c_str(), Learn, std::size_t{10000}, largest)
-        ->Unit(kMillisecond)
-        ->Iterations(2);
-  }
+  // Learning: a small dialog into a small base, the goal's dialog into a base of as many entries,
+  // and a small dialog into the largest base.
+  auto learn = [](std::size_t lines, std::size_t entries) {
+    const std::string name = "learn/" + std::to_string(lines) + "_lines/" + std::to_string(entries);
+    benchmark::RegisterBenchmark(name.c_str(), Learn, lines, entries)->Unit(benchmark::kMillisecond)->Iterations(2);
+  };
+  learn(10000, 10000);
+  if (gSetup->dialogLines != 10000) learn(gSetup->dialogLines, mid);
+  if (largest > mid) learn(10000, largest);
   for (const auto n : sizes) {
     benchmark::RegisterBenchmark(Name("startup", n).c_str(), Startup, n, true)
         ->Unit(kMillisecond)
@@ -521,7 +521,8 @@ void PrintGoals(const Collector& c, const StartupRun& peak) {
   const std::size_t mid = std::min<std::size_t>(100000, big);
   goal("learning " + std::to_string(gSetup->dialogLines) + " dialog lines into " + std::to_string(mid) +
            " / read+normalise",
-       get(Name("learn/100000_lines", mid)), get(Name("anchor/read_normalise_dialog", gSetup->dialogLines)), 50);
+       get(Name(("learn/" + std::to_string(gSetup->dialogLines) + "_lines").c_str(), mid)),
+       get(Name("anchor/read_normalise_dialog", gSetup->dialogLines)), 50);
   goal("start-up (with index), " + std::to_string(big) + " / grep anchor", get(Name("startup", big)),
        get(Name("anchor/grep", big)), 15);
   const auto file = static_cast<double>(FileSize(BaseFolder(big) / "reacword.wrd"));

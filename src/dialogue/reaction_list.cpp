@@ -34,11 +34,10 @@ ReactionList& ReactionList::operator=(const ReactionList& other) {
 
 ReactionList& ReactionList::operator=(ReactionList&& other) noexcept {
   if (this == &other) return *this;
-  other.merge();
   lines_ = std::move(other.lines_);
-  pendingAt_.clear();
-  pendingLine_.clear();
-  pool_.clear();
+  pendingAt_ = std::move(other.pendingAt_);
+  pendingLine_ = std::move(other.pendingLine_);
+  pool_ = std::move(other.pool_);
   other.clear();
   // Counting on from our own count keeps "equal counts, equal contents" true for this list.
   changed(Change::Replaced, 0);

@@ -24,7 +24,8 @@ class ReactionList {
   ReactionList& operator=(std::vector<std::string> lines);
   ~ReactionList();
 
-  // The whole list as one vector (insertions still held apart are moved into place first).
+  // The whole list as one vector. Insertions still held apart are moved into place first, so a
+  // reference to a line taken before does not outlive this (nor iterating, which calls it).
   const std::vector<std::string>& lines() const;
   operator const std::vector<std::string>&() const { return lines(); }  // NOLINT: reads as its lines
   std::size_t size() const { return lines_.size() + pendingAt_.size(); }

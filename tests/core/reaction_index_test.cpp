@@ -25,8 +25,8 @@ std::vector<std::string> Cp(std::initializer_list<const char*> utf8) {
   return out;
 }
 
-// Keywords overlap on purpose ("КОТ" in "КОТЛЕТ", "ДА" in "ДЕЛА"-less phrases, " ДА " framed),
-// and context keywords come in every shape the keyword test treats differently.
+// Keywords overlap on purpose ("КОТ" inside "КОТЛЕТ", "ДА" bare and framed as " ДА "), and context
+// keywords come in every shape the keyword test treats differently.
 const std::vector<std::string> kKeywords =
     Cp({"ПРИВЕТ", "КОТ", "КОТЛЕТ", "ДА", " ДА ", "ДЕЛА", "ДЕЛА?", "?", " КАК ", "ТЫ", "МУЗЫК", "Я",
         "ЧАЙ", "_DP_ДЕЛА", "_YP_КОТ", "_DP_ ? ", "Т_DP_Ы", "_DP_", "_YP_ПРИВЕТ", "_DP_КАК"});
