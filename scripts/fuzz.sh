@@ -14,8 +14,10 @@ seconds=${1:-10}
 jobs=$(nproc)
 build="$here/build/fuzz"
 
-# Warnings are the gcc build's business; clang's own opinions must not stop the fuzzing.
+# Warnings are the gcc build's business; clang's own opinions must not stop the fuzzing. Line
+# tables are all a finding's stack needs, and they keep the build short.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DTAVIOLA_CORE_ONLY=ON -DBUILD_TESTING=OFF -DTAVIOLA_FUZZ=ON -DTAVIOLA_WERROR=OFF > /dev/null
 mapfile -t targets < <(cd "$here/fuzz" && ls -1 *.cpp | sed 's/\.cpp$//')
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
