@@ -2,6 +2,7 @@
 #include "dialogue/teaching.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 #include "app/host.h"
@@ -184,12 +185,35 @@ void UpdateTeachingEnabledStates(Model& m) {
 
 }  // namespace
 
+namespace {
+
+// A base that exists but could not be read (and has been reported) would be written over by the
+// next save of the bases; it is kept under NAME.bad instead.
+void SetAsideUnreadable(Model& m, const std::string& path) {
+  const std::string aside = path + ".bad";
+  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    m.host.ioError("Файл «" + path + "» сохранён как «" + aside + "», чтобы его не записать поверх.");
+  }
+}
+
+}  // namespace
+
 void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
     std::vector<std::string> base;
-    if (ReadListIfPresent(m, ExistingName("reacword.wrd"), base)) m.Reacword = std::move(base);
-    if (ReadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
+    const std::string basePath = ExistingName("reacword.wrd");
+    if (ReadListIfPresent(m, basePath, base)) {
+      m.Reacword = std::move(base);
+    } else if (FileExists(basePath)) {
+      SetAsideUnreadable(m, basePath);
+    }
+    const std::string themesPath = ExistingName("main.sbj");
+    if (ReadListIfPresent(m, themesPath, m.MemoSubj)) {
+      FromSubjClick(m);
+    } else if (FileExists(themesPath)) {
+      SetAsideUnreadable(m, themesPath);
+    }
   } else {
     m.menu.TeachRezhim = false;
   }

@@ -5,6 +5,11 @@
 #include "dialogue/teaching.h"
 #include "game_folder.h"
 
+#include <cerrno>
+#include <filesystem>
+
+#include "text/text_file.h"
+
 namespace tav {
 namespace {
 
@@ -132,6 +137,22 @@ TEST_F(Teaching, ReacTeachLoadsTheFilesAndDecidesWhatElseIsEnabled) {
   EXPECT_FALSE(m.menu.TeachRezhim);
   EXPECT_FALSE(m.menu.N22Enabled || m.menu.AutoTeachEnabled || m.menu.NewVariantReplEnabled);
   EXPECT_EQ(m.Reacword, std::vector<std::string>{"A||b"});  // switching off keeps the base
+}
+
+// An unreadable base is reported and set aside, so that saving the bases later cannot write the
+// empty list over it.
+TEST_F(Teaching, SwitchingTeachingOnSetsAnUnreadableBaseAside) {
+  testing::GameFolder folder;
+  testing::GameFolder::write("reacword.wrd", "A||b\r\n");
+  InjectIoFailure(IoDirection::Read, "reacword.wrd", EIO);
+  m.menu.ReacTeach = false;
+  m.Reacword = {"kept"};
+  ReacTeachClick(m);
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists("reacword.wrd.bad"));
+  EXPECT_FALSE(std::filesystem::exists("reacword.wrd"));
+  EXPECT_EQ(m.Reacword, std::vector<std::string>{"kept"});
+  ClearIoFailures();
 }
 
 TEST_F(Teaching, KeywordCountsStayWithinTheirBounds) {
