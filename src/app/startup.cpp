@@ -139,6 +139,8 @@ void ApplySettings(Model& m) {
 }  // namespace
 
 void FormShow(Model& m) {
+  // Half-written copies left by a save that was cut off (a power cut, a killed program).
+  RemoveAbandonedTemporaries(".");
   m.GarderobType.clear();
   m.profile.faceAwakeFile.clear();
   m.profile.faceAsleepFile.clear();

@@ -1,13 +1,8 @@
 // The learnable reaction base: line kinds, the first-match search and the probe of auto-teach.
 #include "dialogue/reaction_base.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -20,6 +15,7 @@
 #include "dialogue/normalize.h"
 #include "dialogue/reaction_index.h"
 #include "dialogue/turn.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -225,20 +221,6 @@ std::size_t ScanLines(const char* data, std::size_t size, bool final, bool& stop
   return start;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 ReactionEntry ParseEntry(std::string_view line) {
@@ -266,10 +248,11 @@ std::vector<std::string_view> AnswerVariants(std::string_view answers) {
 }
 
 bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
+  const std::string path = ExistingName(kBaseFile);
   // A missing file is an empty base; anything else that cannot be read is an error. (A name that
-  // cannot even be looked up, such as a link to itself, goes on to the reading, which reports it.)
+  // cannot even be looked up, such as a link to itself, goes on to the opening, which reports it.)
   std::error_code lookup;
-  if (!std::filesystem::exists(kBaseFile, lookup) && !lookup) return true;
+  if (!std::filesystem::exists(path, lookup) && !lookup) return true;
   const Context c = TurnContext(m);
   const FirstKeywordFilter filter(c.phraseKey);
   auto tryLine = [&](const char* start, std::size_t size) {
@@ -277,41 +260,22 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
     const std::string_view line(start, size);
     return TurnKeywordsPass(line, c, false) && TryEntry(m, t, line, c, false, 0) == Outcome::Answered;
   };
-  std::uint64_t offset = 0;  // of the first byte not yet searched
-  // The words for a file that cannot be read come from the one reader of whole files; should it
-  // succeed after all, the search goes on in what it read.
-  auto failed = [&] {
-    std::string error;
-    const auto bytes = ReadWholeFile(kBaseFile, &error);
-    if (!bytes) {
-      m.host.ioError(error);
-      return false;
-    }
-    if (offset < bytes->size()) {
-      bool stop = false;
-      ScanLines(bytes->data() + offset, bytes->size() - offset, true, stop, tryLine);
-    }
-    return true;
-  };
 
-  int raw;
-  do {
-    raw = ::open(kBaseFile, O_RDONLY | O_CLOEXEC);
-  } while (raw < 0 && errno == EINTR);
-  if (raw < 0) return failed();
-  const Descriptor fd(raw);
-  struct stat st{};
-  if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return failed();
-
+  FileBlocks file;
+  std::string error;
+  if (!file.open(path, &error)) {
+    m.host.ioError(error);
+    return false;
+  }
   std::vector<char> buffer(std::max<std::size_t>(blockSize, 1));
   std::size_t held = 0;  // bytes of an unfinished line carried over to the next block
   for (;;) {
     // A line longer than a block grows the buffer until it fits.
     if (held == buffer.size()) buffer.resize(buffer.size() * 2);
-    const ssize_t n = ::read(fd.get(), buffer.data() + held, buffer.size() - held);
+    const long n = file.read(buffer.data() + held, buffer.size() - held, &error);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      return failed();
+      m.host.ioError(error);
+      return false;
     }
     const std::size_t size = held + static_cast<std::size_t>(n);
     bool stop = false;
@@ -319,7 +283,6 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
     if (stop) return true;
     std::memmove(buffer.data(), buffer.data() + used, size - used);
     held = size - used;
-    offset += used;
   }
 }
 
@@ -349,8 +312,9 @@ bool PlainReactionBaseReply(Model& m, Turn& t) {
   std::vector<std::string> lines;
   std::string error;
   std::error_code lookup;
-  if (!std::filesystem::exists(kBaseFile, lookup) && !lookup) return true;
-  if (!ReadLines(kBaseFile, lines, &error)) {
+  const std::string path = ExistingName(kBaseFile);
+  if (!std::filesystem::exists(path, lookup) && !lookup) return true;
+  if (!ReadLines(path, lines, &error)) {
     m.host.ioError(error);
     return false;
   }

@@ -11,13 +11,15 @@
 #include "life/speech.h"
 #include "profile/profile_flows.h"
 #include "text/cp1251.h"
+#include "text/file_names.h"
 #include "text/text_file.h"
 
 namespace tav {
 namespace {
 
-// The chat always uses this file of the working folder, whatever name the chat-file window keeps.
-constexpr const char* kChatFile = "chat.txt";
+// The chat always uses this file of the working folder, whatever name the chat-file window keeps
+// (and whatever the letter case of the name the folder holds it under).
+std::string ChatFile() { return ExistingName("chat.txt"); }
 
 bool EndsWithLineEnd(std::string_view bytes) {
   return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
@@ -33,7 +35,7 @@ bool StillForASecond(const std::string& path) {
 // Reads the newest line and, when another speaker wrote it, says it to her.
 bool ReadAndAnswer(Model& m) {
   std::string error;
-  const auto newest = ReadChatLine(kChatFile, m.menu.OneLine, &error);
+  const auto newest = ReadChatLine(ChatFile(), m.menu.OneLine, &error);
   if (!newest) {
     m.host.ioError(error);
     return false;
@@ -60,7 +62,7 @@ void WritePendingReply(Model& m) {
       m.menu.WriteName ? m.hero.HeroineName + ": " + m.dlg.LastReply : m.dlg.LastReply;
   // A file that cannot be written (a full disk, say) is reported and tried again at a later tick.
   std::string error;
-  if (WriteChatLine(kChatFile, line, m.menu.OneLine, &error)) {
+  if (WriteChatLine(ChatFile(), line, m.menu.OneLine, &error)) {
     m.hero.ChatReplyPending = false;
   } else {
     m.host.ioError(error);

@@ -1,7 +1,9 @@
 // Whole-file reading, line splitting and crash-safe replacement of files, on POSIX calls.
 #include "text/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -198,6 +200,40 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
   return out;
 }
 
+FileBlocks::~FileBlocks() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileBlocks::open(const std::string& path, std::string* error) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_ = path;
+  failNextRead_ = TakeInjected(IoDirection::Read, path);
+  if (failNextRead_ != 0 && !StrikesPartWay(failNextRead_)) return Fail(error, kCannotRead, path, failNextRead_);
+  int fd_raw;
+  do {
+    fd_raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_raw < 0 && errno == EINTR);
+  if (fd_raw < 0) return Fail(error, kCannotRead, path, errno);
+  Fd fd(fd_raw);
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return Fail(error, kCannotRead, path, errno);
+  if (S_ISDIR(st.st_mode)) return Fail(error, kCannotRead, path, EISDIR);
+  fd_ = fd.release();
+  return true;
+}
+
+long FileBlocks::read(char* into, std::size_t size, std::string* error) {
+  int err = fd_ < 0 ? EBADF : failNextRead_;
+  while (err == 0) {
+    const ssize_t n = ::read(fd_, into, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno != EINTR) err = errno;
+  }
+  Fail(error, kCannotRead, path_, err);
+  return -1;
+}
+
 std::vector<std::string> SplitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
@@ -349,6 +385,38 @@ bool AppendLine(const std::string& path, std::string_view line, std::string* err
   }
   if (::close(fd.release()) != 0 && errno != EINTR) return Fail(error, kCannotWrite, path, errno);
   return true;
+}
+
+namespace {
+
+// The process that wrote a temporary file named as WriteFileAtomic names them
+// (".NAME.tmp-PID-COUNT"), or 0 for any other name.
+pid_t TemporaryOwner(std::string_view name) {
+  const std::size_t tag = name.rfind(".tmp-");
+  if (name.empty() || name[0] != '.' || tag == std::string_view::npos || tag < 2) return 0;
+  const std::string_view rest = name.substr(tag + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 9 || dash + 1 == rest.size()) return 0;
+  auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+}  // namespace
+
+void RemoveAbandonedTemporaries(const std::string& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const pid_t owner = TemporaryOwner(entry->d_name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to know
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
 }
 
 void InjectIoFailure(IoDirection direction, const std::string& path, int err, int times) {

@@ -24,6 +24,28 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // every reader, and all that follows it would be lost at the next save.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// A file read a block at a time, for a reader that may stop early and need not hold the file
+// whole. Injected failures (below) reach it as they reach the other helpers: a refusal at the
+// open, a failing device at the first read.
+class FileBlocks {
+ public:
+  FileBlocks() = default;
+  FileBlocks(const FileBlocks&) = delete;
+  FileBlocks& operator=(const FileBlocks&) = delete;
+  ~FileBlocks();
+
+  // False, with *error set, when the file cannot be opened for reading or is a folder.
+  bool open(const std::string& path, std::string* error);
+  // Up to `size` bytes into `into`: how many were read, 0 at the end, -1 (and *error set) on
+  // failure.
+  long read(char* into, std::size_t size, std::string* error);
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  int failNextRead_ = 0;
+};
+
 // Reads a text file into lines; on failure returns false, sets *error and leaves `lines` as it was.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
 
@@ -42,6 +64,11 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines, 
 // A missing file is created. A write that breaks off half way is taken back, so the file never
 // keeps half a line of ours. A NUL byte in the line is written as "?", as JoinLines does.
 bool AppendLine(const std::string& path, std::string_view line, std::string* error);
+
+// Removes from `folder` the temporary files WriteFileAtomic left behind when its process was
+// killed half way: those whose process no longer runs. Another process writing into the same
+// folder at this moment keeps its own.
+void RemoveAbandonedTemporaries(const std::string& folder);
 
 // Failures on demand, for tests: a full disk, a read-only folder or a failing device cannot be had
 // for real in a run as root, so these make the helpers above report them instead. The program

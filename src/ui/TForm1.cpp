@@ -80,8 +80,11 @@ TForm1::TForm1(Model& model, SecondaryWindows* windows) : m_(model), windows_(wi
   setWindowTitle(QStringLiteral("Тавиола 1.0"));
   buildControls();
   buildMenu();
+  const std::array<const char*, 6> timerNames = {"TimerSec",   "TimerMin", "Timer2min",
+                                                 "Timer10sec", "ChatTimer", "TimerOtkl"};
   for (std::size_t t = 0; t < timers_.size(); ++t) {
     timers_[t] = new QTimer(this);
+    timers_[t]->setObjectName(QString::fromLatin1(timerNames[t]));
     connect(timers_[t], &QTimer::timeout, this, [this, t] { tick(t); });
   }
   if (windows_ != nullptr) attachWindows(*windows_);
@@ -342,8 +345,23 @@ void TForm1::FormShow() {
   run(tav::FormShow);
   resize(m_.win.Width, m_.win.Height);
   laidOut_ = true;
-  for (std::size_t i = 0; i < timers_.size(); ++i) timers_[i]->start(Interval(m_.timers, i));
+  timersRunning_ = true;
+  followIntervals();
   Replika_->setFocus();
+}
+
+void TForm1::followIntervals() {
+  if (!timersRunning_) return;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    const int interval = Interval(m_.timers, i);
+    // An interval of zero or less (a chat interval of "0" typed into the speed window) stops the
+    // timer: a zero-interval QTimer would fire without pause and leave her no rest.
+    if (interval <= 0) {
+      timers_[i]->stop();
+    } else if (!timers_[i]->isActive() || timers_[i]->interval() != interval) {
+      timers_[i]->start(interval);
+    }
+  }
 }
 
 void TForm1::run(const std::function<void(Model&)>& operation) {
@@ -423,11 +441,7 @@ void TForm1::refresh() {
       a->setEnabled(GiveEnabled(m_, static_cast<TableItem>(a->data().toInt())));
     }
   }
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
-    if (timers_[i]->isActive() && timers_[i]->interval() != Interval(m_.timers, i)) {
-      timers_[i]->setInterval(Interval(m_.timers, i));
-    }
-  }
+  followIntervals();
   applyLayout();
   room_->refresh();
   if (windows_ != nullptr) windows_->refresh();

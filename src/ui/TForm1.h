@@ -53,6 +53,8 @@ class TForm1 : public QMainWindow {
   void learnDialogFile();
   void tick(std::size_t timer);
   void refresh();
+  // Starts, restarts or stops the timers to match the model's intervals.
+  void followIntervals();
   void applyLayout();
   void showOrigin(const QPoint& logPosition, bool asToolTip);
 
@@ -74,6 +76,7 @@ class TForm1 : public QMainWindow {
   std::array<bool, 6> tickWaiting_{};
   bool busy_ = false;
   bool laidOut_ = false;
+  bool timersRunning_ = false;  // from the first show on
   std::size_t dialogSeen_ = 0;
   std::size_t dialogClears_ = 0;
 };

@@ -97,6 +97,15 @@ TEST_F(Chat, AMissingFileIsReportedAndTheTickStopsThere) {
   EXPECT_FALSE(GameFolder::exists("chat.txt"));
 }
 
+// A folder copied from another system may hold the file as CHAT.TXT; that one is the chat.
+TEST_F(Chat, TheFileIsFoundWhateverTheLetterCaseOfItsName) {
+  GameFolder::write("CHAT.TXT", ToCp1251("Маша: Привет\r\n"));
+  ChatTick(m);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_FALSE(GameFolder::exists("chat.txt"));
+  EXPECT_EQ(SplitLines(GameFolder::read("CHAT.TXT")).back(), ToCp1251("Оля: Здравствуй!"));
+}
+
 // A line still being written by another copy has no line end yet; it is read once the file has
 // been still for a second. Writing after such a line starts a new line first.
 TEST_F(Chat, AnUnfinishedLastLineWaitsUntilTheFileIsStill) {

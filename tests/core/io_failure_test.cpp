@@ -318,5 +318,28 @@ TEST(TurnReadFailure, ABaseFileThatCannotBeReadStopsTheTurnAndKeepsThePhrase) {
   EXPECT_EQ(m.Replika, "");
 }
 
+// The same when the file is there but the device fails or refuses it: the search reads the file in
+// blocks, and a failure at the opening or half way through is reported all the same.
+TEST(TurnReadFailure, AnInjectedReadErrorStopsTheTurnWhereverItStrikes) {
+  const std::vector<std::pair<int, std::string>> cases = {{EACCES, "нет доступа"},
+                                                          {EIO, "ошибка ввода-вывода"}};
+  for (const auto& [err, reason] : cases) {
+    GameFolder folder;
+    GameFolder::write("reacword.wrd", "HELLO||Hi\r\n");
+    FakeHost host;
+    Model m{host};
+    m.tables = MakeBuiltinTables();
+    m.menu.ReacTeach = false;
+    SetReplika(m, "HELLO");
+    InjectIoFailure(IoDirection::Read, "reacword.wrd", err);
+    SayClick(m);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Не удалось прочитать файл «reacword.wrd»: " + reason});
+    EXPECT_EQ(m.Replika, "HELLO");
+    SayClick(m);
+    EXPECT_EQ(m.dlg.LastReply, "Hi");
+    ClearIoFailures();
+  }
+}
+
 }  // namespace
 }  // namespace tav

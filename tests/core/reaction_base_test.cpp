@@ -124,6 +124,12 @@ TEST_F(ReactionBase, WithoutTeachingTheFileIsReadOnEveryTurn) {
   testing::GameFolder::write("reacword.wrd", ToCp1251("ПРИВЕТ||Уже другое.\r\n"));
   say("привет");
   EXPECT_EQ(reply(), "Уже другое.");
+  // A base copied from another system may be named in capitals.
+  std::filesystem::remove("reacword.wrd");
+  testing::GameFolder::write("REACWORD.WRD", ToCp1251("ПРИВЕТ||Из другой системы.\r\n"));
+  say("привет");
+  EXPECT_EQ(reply(), "Из другой системы.");
+  EXPECT_TRUE(host.errors.empty());
 }
 
 // A base file that cannot be read stops the turn: the user is told, the phrase stays typed.

@@ -2,6 +2,7 @@
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -365,6 +366,32 @@ TEST_F(TextFileOnDisk, WriteFailingHalfWayRemovesTemporaryFileAndKeepsOldFile) {
 
 // Writers in several threads must never pick the same temporary file: the result is one of the
 // complete contents, and every write succeeds.
+// What a killed save leaves behind is cleared at the next start; files of a save still running in
+// another process, and everything not named as our temporary files are, stay.
+TEST_F(TextFileOnDisk, AbandonedTemporaryFilesOfEndedProcessesAreRemoved) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::pair<std::string, bool>> files = {
+      {".main.t10.tmp-" + dead + "-0", false},
+      {".reacword.wrd.tmp-" + dead + "-17", false},
+      {".main.t10.tmp-" + alive + "-0", true},  // another copy saving at this moment
+      {"main.t10.tmp-" + dead + "-0", true},    // not hidden: not one of ours
+      {".main.t10.tmp-" + dead + "-", true},
+      {".main.t10.tmp-x" + dead + "-0", true},
+      {".tmp-" + dead + "-0", true},
+      {"main.t10", true},
+  };
+  for (const auto& [name, kept] : files) Put(Path(name), "x");
+  fs::create_directory(Path(".main.clo.tmp-" + dead + "-1"));
+  RemoveAbandonedTemporaries(dir_.string());
+  for (const auto& [name, kept] : files) EXPECT_EQ(fs::exists(Path(name)), kept) << name;
+  EXPECT_TRUE(fs::is_directory(Path(".main.clo.tmp-" + dead + "-1")));
+}
+
 TEST_F(TextFileOnDisk, ConcurrentWritesToOneFileDoNotCollide) {
   const std::string path = Path("shared.txt");
   constexpr int kThreads = 4;

@@ -147,7 +147,10 @@ next_round=1
 cut_saves=0
 saves_done=0
 live() {
-  local life=$1 kill_it=$2 count=$3 delay seed=$((1000 + RANDOM))
+  local life=$1 kill_it=$2 count=$3 delay seed=$((1000 + RANDOM)) f
+  # What the last kill left behind half-written; the start is to clear it away.
+  local earlier
+  mapfile -t earlier < <(compgen -G '.*.tmp-*')
   first_sent=$next_round
   last_sent=$((next_round + count - 1))
   rm -f input
@@ -177,11 +180,11 @@ live() {
   fi
   ls main.t10.bad tav10.dat.bad main.clo.bad main.clh.bad main.sbj.bad reacword.wrd.bad 2>/dev/null &&
     fail "life $life set files aside"
+  for f in "${earlier[@]}"; do
+    [ -e "$f" ] && fail "life $life started without clearing away $f"
+  done
   # A temporary file left behind is a save the kill cut off.
-  if compgen -G '.*.tmp-*' > /dev/null; then
-    cut_saves=$((cut_saves + 1))
-    rm -f .*.tmp-*
-  fi
+  compgen -G '.*.tmp-*' > /dev/null && cut_saves=$((cut_saves + 1))
   check_files
 }
 
@@ -206,6 +209,7 @@ life=0
 while ((++life <= lives || (cut_saves == 0 && life <= 3 * lives))); do live "$life" yes "$rounds"; done
 lives=$((life - 1))
 live final no 3
+compgen -G '.*.tmp-*' > /dev/null && fail "temporary files are left after a quit: $(compgen -G '.*.tmp-*')"
 [ "${held[t10]}" = "$last_sent" ] || fail "the last life quit without saving its last round (${held[t10]} of $last_sent): $(tail -3 out)"
 
 echo "$lives kills, $saves_done saves finished between them, $cut_saves kills cut a save short; every file whole"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QMenuBar>
+#include <QTimer>
 
 #include "app/model.h"
 #include "app/view_mode.h"
@@ -101,6 +102,26 @@ class MainWindowTest : public QObject {
     });
     QVERIFY(!loadBase->isEnabled());
     QVERIFY(!giveTea->isEnabled());
+  }
+
+  void aChatIntervalOfZeroOrLessStopsTheChatTimer() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model model(host);
+    tav::TForm1 window(model, nullptr);
+    window.FormShow();
+    auto* chat = window.findChild<QTimer*>(QStringLiteral("ChatTimer"));
+    QVERIFY(chat != nullptr);
+    QVERIFY(chat->isActive());
+    QCOMPARE(chat->interval(), 10000);
+    for (const int interval : {0, -5000}) {
+      window.run([interval](tav::Model& m) { m.timers.ChatTimer = interval; });
+      QVERIFY(!chat->isActive());
+    }
+    window.run([](tav::Model& m) { m.timers.ChatTimer = 5000; });
+    QVERIFY(chat->isActive());
+    QCOMPARE(chat->interval(), 5000);
+    QVERIFY(window.findChild<QTimer*>(QStringLiteral("TimerSec"))->isActive());
   }
 
   void closingTheWindowSavesTheMainGame() {
