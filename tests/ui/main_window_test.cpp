@@ -11,6 +11,7 @@
 #include "app/view_mode.h"
 #include "fake_host.h"
 #include "game_folder.h"
+#include "shown_window.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -29,20 +30,14 @@ class MainWindowTest : public QObject {
 
  private slots:
   void captionShowsTheHeroineAfterStartUp() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model model(host);
-    tav::TForm1 window(model, nullptr);
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Тавиола 1.0 - Тавиола 1.0"));
   }
 
   void enterAndSayButtonBothSayThePhrase() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model model(host);
-    tav::TForm1 window(model, nullptr);
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
     auto* replika = window.findChild<QLineEdit*>(QStringLiteral("Replika"));
     auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("Dialog"));
     auto* say = window.findChild<QPushButton*>(QStringLiteral("Say"));
@@ -57,11 +52,8 @@ class MainWindowTest : public QObject {
   }
 
   void theMenuBarHasItsMenusAndTheCareMenusFollowTheView() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model model(host);
-    tav::TForm1 window(model, nullptr);
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
     QStringList captions;
     for (QAction* a : window.menuBar()->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{"&Файл", "&Настройки", "&Дать предмет", "На&кормить", "&Выполнить",
@@ -78,11 +70,9 @@ class MainWindowTest : public QObject {
   }
 
   void checkMarksAndEnabledStatesFollowTheModel() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model model(host);
-    tav::TForm1 window(model, nullptr);
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
+    tav::Model& model = shown.model;
     auto find = [&window](const QString& text) -> QAction* {
       for (QAction* a : window.findChildren<QAction*>()) {
         if (a->text() == text) return a;
@@ -105,11 +95,8 @@ class MainWindowTest : public QObject {
   }
 
   void aChatIntervalOfZeroOrLessStopsTheChatTimer() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model model(host);
-    tav::TForm1 window(model, nullptr);
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
     auto* chat = window.findChild<QTimer*>(QStringLiteral("ChatTimer"));
     QVERIFY(chat != nullptr);
     QVERIFY(chat->isActive());
