@@ -8,6 +8,7 @@ build=${1:?usage: bench/callgrind.sh BUILD_DIR [ENTRIES]}
 entries=${2:-100000}
 driver="$build/bench/taviola_search_count"
 [ -x "$driver" ] || { echo "no $driver: build with -DTAVIOLA_BENCH=ON first" >&2; exit 1; }
+"$(dirname "$0")/../scripts/install-deps.sh" bench
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

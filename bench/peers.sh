@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bench="$build/bench/taviola_bench"
 work="$build/bench/peers-work"
 [ -x "$bench" ] || { echo "no $bench: build with -DTAVIOLA_BENCH=ON first" >&2; exit 1; }
+"$(dirname "$0")/../scripts/install-deps.sh" bench
 
 # The peers come from the pinned lockfile, into the build tree, never into the sources.
 mkdir -p "$work"

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program; skips what is present.
+#
+#   scripts/install-deps.sh          what building, running and testing need
+#   scripts/install-deps.sh bench    also the tools of the benchmarks' comparisons (valgrind, Node.js)
 set -euo pipefail
 
 packages=(
@@ -17,6 +20,14 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The benchmarks' tools count as present when their commands are, wherever they came from (a Node.js
+# installed outside the package manager must not be shadowed by Debian's).
+if [ "${1:-}" = bench ]; then
+  for pair in valgrind:valgrind node:nodejs npm:npm; do
+    command -v "${pair%%:*}" > /dev/null || missing+=("${pair#*:}")
+  done
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
