@@ -61,6 +61,7 @@ TShpargalka::TShpargalka(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TShpargalka", QStringLiteral("Шпаргалка")) {
   auto* text = new QTextBrowser(this);
   text->setObjectName(QStringLiteral("Shpargalka"));
+  text->setAccessibleName(QStringLiteral("Шпаргалка"));
   text->setOpenLinks(false);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text->document()->setDocumentMargin(12);
