@@ -1,6 +1,9 @@
-// The room: draws the model's scene and turns clicks on its objects into core operations.
+// The room: draws the model's scene and turns clicks on its objects into core operations, from the
+// mouse, the keyboard or a screen reader alike.
 #pragma once
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -8,11 +11,15 @@
 
 #include "app/room_scene.h"
 
+class QPainter;
+
 namespace tav {
 
 struct Model;
 
 class RoomView : public QWidget {
+  Q_OBJECT
+
  public:
   // `run` runs one core operation the way the main window runs every operation.
   RoomView(Model& model, std::function<void(const std::function<void(Model&)>&)> run, QWidget* parent);
@@ -29,20 +36,56 @@ class RoomView : public QWidget {
   };
   static const Reactions* ReactionsOf(const std::string& name);
 
+  // One thing of the room as the keyboard and a screen reader know it: a clickable object (the
+  // parts of one thing merged), or a picture worth telling about. Bottom to top, as drawn.
+  struct Target {
+    std::string key;      // the group's name (RoomObjectGroup)
+    std::string object;   // the part a press acts on: the lowest one drawn
+    QString name;         // its tooltip, else its spoken name
+    QString description;  // what it is when the name is a tooltip; worn or not for the clothes
+    QRectF rect;          // room coordinates: the part the mouse can reach, clipped to the room
+    bool clickable = false;
+    bool reachable = false;  // shown in the room, and not wholly covered by clickable objects above
+    bool doubleClick = false;
+  };
+  const std::vector<Target>& targets() const { return targets_; }
+  // -1 when the room has no such target now.
+  int targetIndex(const std::string& key) const;
+  // The target's place in widget coordinates.
+  QRect targetRect(int index) const;
+  // The target the keyboard is on, or -1.
+  int focusedTarget() const;
+  // A click (and a double click) on a target as the mouse makes it; nothing when the mouse could
+  // not reach it either.
+  void press(int index);
+  void pressTwice(int index);
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QPointF toRoom(QPointF widgetPoint) const;
   qreal scale() const;
+  void collectTargets();
+  void click(const std::string& object);
+  // Moves the keyboard to the next (step 1) or previous (-1) reachable target from `from`,
+  // wrapping round when `wrap`; false when there is none that way.
+  bool moveFocus(int from, int step, bool wrap);
+  void focusTarget(int index);
+  void paintFocus(QPainter& painter) const;
 
   Model& m_;
   std::function<void(const std::function<void(Model&)>&)> run_;
   std::vector<SceneObject> scene_;
+  std::vector<Target> targets_;
+  std::string focusKey_;
   bool doubleClicked_ = false;
 };
 

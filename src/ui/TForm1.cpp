@@ -100,7 +100,7 @@ void TForm1::attachWindows(SecondaryWindows& windows) {
 void TForm1::buildControls() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
-  room_ = new RoomView(m_, [this](const std::function<void(Model&)>& op) { run(op); }, central);
+  room_ = new RoomView(m_, [this](const std::function<void(Model&)>& op) { command(op); }, central);
   room_->setObjectName(QStringLiteral("GroupBox1"));
 
   parametry_ = new QGroupBox(QStringLiteral("Основные показатели"), central);
@@ -135,8 +135,11 @@ void TForm1::buildControls() {
   Dialog_ = new QPlainTextEdit(central);
   Dialog_->setObjectName(QStringLiteral("Dialog"));
   Dialog_->setReadOnly(true);
+  // A keyboard can walk the log line by line, and a screen reader reads it from the caret.
+  Dialog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Dialog_->setAccessibleName(QStringLiteral("Диалог"));
   Dialog_->viewport()->installEventFilter(this);
+  Dialog_->installEventFilter(this);  // the menu key asks about the line under the caret
   Replika_ = new QLineEdit(central);
   Replika_->setObjectName(QStringLiteral("Replika"));
   Replika_->setAccessibleName(QStringLiteral("Ваша реплика"));
@@ -146,15 +149,20 @@ void TForm1::buildControls() {
     const std::string cp = ToCp1251(text.toStdString());
     run([&cp](Model& m) { SetReplika(m, cp); });
   });
-  connect(Replika_, &QLineEdit::returnPressed, this, [this] { run([](Model& m) { ReplikaKeyPress(m, 13); }); });
-  connect(Say_, &QPushButton::clicked, this, [this] { run(SayClick); });
+  connect(Replika_, &QLineEdit::returnPressed, this, [this] { command([](Model& m) { ReplikaKeyPress(m, 13); }); });
+  connect(Say_, &QPushButton::clicked, this, [this] { command(SayClick); });
+  // Down the left column (the room, the log, the input line, the button), then the right one.
+  setTabOrder(room_, Dialog_);
+  setTabOrder(Dialog_, Replika_);
+  setTabOrder(Replika_, Say_);
+  setTabOrder(Say_, HisNastrBar_);
   applyLayout();
 }
 
 QAction* TForm1::item(QMenu* menu, const QString& caption, std::function<void(Model&)> operation,
                       bool MenuSwitches::*checked, bool MenuSwitches::*enabled) {
   QAction* action = menu->addAction(caption);
-  connect(action, &QAction::triggered, this, [this, operation = std::move(operation)] { run(operation); });
+  connect(action, &QAction::triggered, this, [this, operation = std::move(operation)] { command(operation); });
   if (checked != nullptr) {
     action->setCheckable(true);
     checks_.emplace_back(action, checked);
@@ -167,57 +175,60 @@ void TForm1::buildMenu() {
   using S = MenuSwitches;
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
   item(file, QStringLiteral("&Новые имя и внешность"), [](Model& m) { newgameClick(m, NewGameSender::novaja); });
-  item(file, QStringLiteral("Открыть файл внешности"), loadgameClick);
-  item(file, QStringLiteral("Сохранить как основную игру"), [](Model& m) { sohrClick(m); });
-  item(file, QStringLiteral("Сохранить личность как..."), saveasClick);
+  item(file, QStringLiteral("&Открыть файл внешности"), loadgameClick);
+  item(file, QStringLiteral("&Сохранить как основную игру"), [](Model& m) { sohrClick(m); });
+  item(file, QStringLiteral("Сохранить &личность как..."), saveasClick);
   file->addSeparator();
-  item(file, QStringLiteral("Начать новый диалог"), NewDialog);
-  item(file, QStringLiteral("Загрузить базу реплик"), N22Click, nullptr, &S::N22Enabled);
-  item(file, QStringLiteral("Сохранить базу реплик как..."), N21Click, nullptr, &S::N21Enabled);
-  item(file, QStringLiteral("Сохранить диалог как..."), SaveRazgovorClick);
+  item(file, QStringLiteral("Начать новый &диалог"), NewDialog);
+  item(file, QStringLiteral("&Загрузить базу реплик"), N22Click, nullptr, &S::N22Enabled);
+  item(file, QStringLiteral("Сохранить &базу реплик как..."), N21Click, nullptr, &S::N21Enabled);
+  item(file, QStringLiteral("Сохранить ди&алог как..."), SaveRazgovorClick);
   file->addSeparator();
   item(file, QStringLiteral("&Выход"), QuitClick)->setShortcut(QKeySequence::Quit);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("&Настройки"));
-  QMenu* view = settings->addMenu(QStringLiteral("Вид окна программы"));
-  item(view, QStringLiteral("Показывать комнату"), showroomClick, &S::showroom);
-  item(view, QStringLiteral("Показывать значения"), showparametrClick, &S::showparametr);
-  item(settings, QStringLiteral("Скорость"), skorostmenuClick);
+  QMenu* view = settings->addMenu(QStringLiteral("&Вид окна программы"));
+  item(view, QStringLiteral("Показывать &комнату"), showroomClick, &S::showroom);
+  item(view, QStringLiteral("Показывать &значения"), showparametrClick, &S::showparametr);
+  item(settings, QStringLiteral("С&корость"), skorostmenuClick);
   settings->addSeparator();
   item(settings, QStringLiteral("&Самостоятельные действия"), samostClick, &S::samost);
-  item(settings, QStringLiteral("Начинать игру в режиме самостоятельности"), zagrsamostClick, &S::zagrsamost);
+  item(settings, QStringLiteral("&Начинать игру в режиме самостоятельности"), zagrsamostClick, &S::zagrsamost);
   settings->addSeparator();
-  item(settings, QStringLiteral("Говорить не с человеком, а с другими программами"), chatClick, &S::chat);
-  QMenu* chat = settings->addMenu(QStringLiteral("Настроить чат"));
-  item(chat, QStringLiteral("Файл чата..."), FajlChataClick);
-  item(chat, QStringLiteral("Единственная строка в файле чата"), OneLineClick, &S::OneLine);
-  item(chat, QStringLiteral("Случайный интервал между репликами в чате"), ChatRandomClick, &S::ChatRandom);
-  item(chat, QStringLiteral("В разговоре с программами писать имя"), WriteNameClick, &S::WriteName);
-  item(settings, QStringLiteral("Говорить во сне и на улице"), SleepSayClick, &S::SleepSay);
+  item(settings, QStringLiteral("&Говорить не с человеком, а с другими программами"), chatClick, &S::chat);
+  QMenu* chat = settings->addMenu(QStringLiteral("Настроить &чат"));
+  item(chat, QStringLiteral("&Файл чата..."), FajlChataClick);
+  item(chat, QStringLiteral("&Единственная строка в файле чата"), OneLineClick, &S::OneLine);
+  item(chat, QStringLiteral("&Случайный интервал между репликами в чате"), ChatRandomClick, &S::ChatRandom);
+  item(chat, QStringLiteral("В разговоре с программами писать &имя"), WriteNameClick, &S::WriteName);
+  item(settings, QStringLiteral("Говорить во сне и на &улице"), SleepSayClick, &S::SleepSay);
   settings->addSeparator();
-  item(settings, QStringLiteral("Разрешить автообучение репликам"), AutoTeachClick, &S::AutoTeach,
+  item(settings, QStringLiteral("Разрешить &автообучение репликам"), AutoTeachClick, &S::AutoTeach,
        &S::AutoTeachEnabled);
-  QMenu* teaching = settings->addMenu(QStringLiteral("Настроить параметры обучения"));
-  item(teaching, QStringLiteral("Разрешить обучение репликам (Win XP)"), ReacTeachClick, &S::ReacTeach);
-  item(teaching, QStringLiteral("Запоминать незнакомые реплики"), NeznakReplClick, &S::NeznakRepl,
+  QMenu* teaching = settings->addMenu(QStringLiteral("Настроить параметры &обучения"));
+  item(teaching, QStringLiteral("&Разрешить обучение репликам (Win XP)"), ReacTeachClick, &S::ReacTeach);
+  item(teaching, QStringLiteral("Запоминать &незнакомые реплики"), NeznakReplClick, &S::NeznakRepl,
        &S::NeznakReplEnabled);
-  item(teaching, QStringLiteral("Запоминать новые варианты ответа на известные реплики"), NewVariantReplClick,
+  item(teaching, QStringLiteral("Запоминать новые &варианты ответа на известные реплики"), NewVariantReplClick,
        &S::NewVariantRepl, &S::NewVariantReplEnabled);
-  item(teaching, QStringLiteral("Запоминать полузнакомые реплики"), PoluNewReplClick, &S::PoluNewRepl,
+  item(teaching, QStringLiteral("Запоминать &полузнакомые реплики"), PoluNewReplClick, &S::PoluNewRepl,
        &S::PoluNewReplEnabled);
-  item(teaching, QStringLiteral("Разрешить обучение тематическим фразам"), TeachClick, &S::Teach);
-  item(teaching, QStringLiteral("Настроить количество ключевых слов"), NastroiRaznicaReplClick);
+  item(teaching, QStringLiteral("Разрешить обучение &тематическим фразам"), TeachClick, &S::Teach);
+  item(teaching, QStringLiteral("Настроить &количество ключевых слов"), NastroiRaznicaReplClick);
   teaching->addSeparator();
-  item(teaching, QStringLiteral("Использовать персональные базы реплик"), lichnbaseClick, &S::lichnbase);
-  item(settings, QStringLiteral("Режим обучающего диалога"), TeachRezhimClick, &S::TeachRezhim,
+  item(teaching, QStringLiteral("&Использовать персональные базы реплик"), lichnbaseClick, &S::lichnbase);
+  item(settings, QStringLiteral("&Режим обучающего диалога"), TeachRezhimClick, &S::TeachRezhim,
        &S::TeachRezhimEnabled);
-  QAction* learn = settings->addAction(QStringLiteral("Выучить диалог из файла"));
-  connect(learn, &QAction::triggered, this, [this] { learnDialogFile(); });
-  item(settings, QStringLiteral("Показать базу реплик"), PokazatReacwordClick);
+  QAction* learn = settings->addAction(QStringLiteral("Выучить диалог из &файла"));
+  connect(learn, &QAction::triggered, this, [this] {
+    learnDialogFile();
+    focusInputLine();
+  });
+  item(settings, QStringLiteral("&Показать базу реплик"), PokazatReacwordClick);
   settings->addSeparator();
-  item(settings, QStringLiteral("Сохранять базы при сохранении игры"), MustSaveClick, &S::MustSave);
-  item(settings, QStringLiteral("Изменить Ваше имя"), redakYourNameClick);
-  QAction* font = settings->addAction(QStringLiteral("Шрифт..."));
+  item(settings, QStringLiteral("Сохранять &базы при сохранении игры"), MustSaveClick, &S::MustSave);
+  item(settings, QStringLiteral("&Изменить Ваше имя"), redakYourNameClick);
+  QAction* font = settings->addAction(QStringLiteral("&Шрифт..."));
   connect(font, &QAction::triggered, this, [this] {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, Dialog_->font(), this);
@@ -226,22 +237,22 @@ void TForm1::buildMenu() {
     Replika_->setFont(chosen);
   });
   settings->addSeparator();
-  QMenu* look = settings->addMenu(QStringLiteral("Внешний вид комнаты"));
+  QMenu* look = settings->addMenu(QStringLiteral("Внешний вид ко&мнаты"));
   item(look, QStringLiteral("&Цвета комнаты..."), colorwallClick);
-  item(look, QStringLiteral("Оформление..."), N24Click);
-  item(look, QStringLiteral("Показывать обои"), showoboiClick, &S::showoboi);
-  item(look, QStringLiteral("Задергивать штору в ванной"), bathshtoraClick, &S::bathshtora);
-  item(look, QStringLiteral("Закрывать дверь в ванную"), CloseDoorClick, &S::CloseDoor);
-  item(look, QStringLiteral("Кресло..."), kresloButtonClick);
-  item(look, QStringLiteral("Убрать кресло"), UbratkresloClick);
-  item(look, QStringLiteral("Предмет на тумбочку..."), predmetButtonClick);
-  item(look, QStringLiteral("Убрать предмет с тумбочки"), UbratPredmetClick);
-  QMenu* clothes = settings->addMenu(QStringLiteral("Одежда"));
-  item(clothes, QStringLiteral("Одеваться в одежду из списка"), OdnaOdezhdaClick, &S::OdnaOdezhda);
-  item(clothes, QStringLiteral("Запомнить, какая одежда сейчас надета"), NewKomplektOdezhdyClick);
-  item(clothes, QStringLiteral("Больше это не надевать!"), NeNadevatClick);
-  item(clothes, QStringLiteral("Очистить список одежды"), ClearKomplektOdezhdyClick);
-  item(clothes, QStringLiteral("Обновить гардероб..."), obnovkaClick);
+  item(look, QStringLiteral("&Оформление..."), N24Click);
+  item(look, QStringLiteral("Показывать о&бои"), showoboiClick, &S::showoboi);
+  item(look, QStringLiteral("Задергивать &штору в ванной"), bathshtoraClick, &S::bathshtora);
+  item(look, QStringLiteral("Закрывать &дверь в ванную"), CloseDoorClick, &S::CloseDoor);
+  item(look, QStringLiteral("&Кресло..."), kresloButtonClick);
+  item(look, QStringLiteral("&Убрать кресло"), UbratkresloClick);
+  item(look, QStringLiteral("&Предмет на тумбочку..."), predmetButtonClick);
+  item(look, QStringLiteral("Убрать предмет с &тумбочки"), UbratPredmetClick);
+  QMenu* clothes = settings->addMenu(QStringLiteral("Од&ежда"));
+  item(clothes, QStringLiteral("Одеваться в одежду из &списка"), OdnaOdezhdaClick, &S::OdnaOdezhda);
+  item(clothes, QStringLiteral("&Запомнить, какая одежда сейчас надета"), NewKomplektOdezhdyClick);
+  item(clothes, QStringLiteral("&Больше это не надевать!"), NeNadevatClick);
+  item(clothes, QStringLiteral("&Очистить список одежды"), ClearKomplektOdezhdyClick);
+  item(clothes, QStringLiteral("Об&новить гардероб..."), obnovkaClick);
 
   QMenu* give = menuBar()->addMenu(QStringLiteral("&Дать предмет"));
   const std::pair<const char*, TableItem> gifts[] = {
@@ -255,7 +266,7 @@ void TForm1::buildMenu() {
   }
   item(give, QStringLiteral("&Вещь из коробки"), datthingClick);
   give->addSeparator();
-  item(give, QStringLiteral("Обновить гардероб..."), obnovkaClick);
+  item(give, QStringLiteral("Об&новить гардероб..."), obnovkaClick);
 
   QMenu* feed = menuBar()->addMenu(QStringLiteral("На&кормить"));
   const std::pair<const char*, TableItem> meals[] = {
@@ -267,38 +278,38 @@ void TForm1::buildMenu() {
   }
 
   QMenu* act = menuBar()->addMenu(QStringLiteral("&Выполнить"));
-  item(act, QStringLiteral("Дать таблетку"), dattabletClick);
-  item(act, QStringLiteral("Лечить"), lechitClick);
+  item(act, QStringLiteral("&Дать таблетку"), dattabletClick);
+  item(act, QStringLiteral("&Лечить"), lechitClick);
   act->addSeparator();
   item(act, QStringLiteral("&Прибраться в комнате"), metlaClick);
   item(act, QStringLiteral("Выбросить &мусор"), korzinaClick);
   item(act, QStringLiteral("&Убрать вещи со стола"), ubrsostolaClick);
   item(act, QStringLiteral("&Включить/выключить компьютер"), sysblokClick);
-  item(act, QStringLiteral("Закрыть шкаф"), closeshkafClick);
+  item(act, QStringLiteral("&Закрыть шкаф"), closeshkafClick);
   item(act, QStringLiteral("&Открыть шкаф"), openshkafClick);
-  item(act, QStringLiteral("Убрать кресло"), UbratkresloClick);
-  item(act, QStringLiteral("Убрать вещи с тумбочки"), UbratPredmetClick);
+  item(act, QStringLiteral("Убрать &кресло"), UbratkresloClick);
+  item(act, QStringLiteral("Убрать вещи с &тумбочки"), UbratPredmetClick);
 
   QMenu* ask = menuBar()->addMenu(QStringLiteral("&Попросить"));
-  item(ask, QStringLiteral("Подойди к шкафу"), gotoshkafClick);
-  item(ask, QStringLiteral("Подойди к компьютеру"), gotocompClick);
-  item(ask, QStringLiteral("Садись за стол"), gotostolClick);
-  item(ask, QStringLiteral("Иди в ванную"), gobathClick);
-  item(ask, QStringLiteral("Подойди к кровати"), gotobedClick);
-  item(ask, QStringLiteral("Ложись спать"), gosleepClick);
-  item(ask, QStringLiteral("Вставай"), vstanClick);
+  item(ask, QStringLiteral("Подойди к &шкафу"), gotoshkafClick);
+  item(ask, QStringLiteral("Подойди к &компьютеру"), gotocompClick);
+  item(ask, QStringLiteral("&Садись за стол"), gotostolClick);
+  item(ask, QStringLiteral("&Иди в ванную"), gobathClick);
+  item(ask, QStringLiteral("&Подойди к кровати"), gotobedClick);
+  item(ask, QStringLiteral("&Ложись спать"), gosleepClick);
+  item(ask, QStringLiteral("&Вставай"), vstanClick);
   ask->addSeparator();
-  item(ask, QStringLiteral("Разденься"), razdetClick);
-  item(ask, QStringLiteral("Оденься"), odensaClick);
+  item(ask, QStringLiteral("&Разденься"), razdetClick);
+  item(ask, QStringLiteral("&Оденься"), odensaClick);
   ask->addSeparator();
-  item(ask, QStringLiteral("Сходи в магазин"), goshopClick);
+  item(ask, QStringLiteral("Сходи в &магазин"), goshopClick);
   careMenus_ = {give, feed, act, ask};
 
-  buildDictionaries(menuBar()->addMenu(QStringLiteral("Словари")));
+  buildDictionaries(menuBar()->addMenu(QStringLiteral("Сл&овари")));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-  item(help, QStringLiteral("Шпаргалка"), ShparClick);
-  item(help, QStringLiteral("О программе"), AboutPokazClick);
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
+  item(help, QStringLiteral("&Шпаргалка"), ShparClick);
+  item(help, QStringLiteral("&О программе"), AboutPokazClick);
 }
 
 void TForm1::buildDictionaries(QMenu* menu) {
@@ -306,23 +317,25 @@ void TForm1::buildDictionaries(QMenu* menu) {
     int base;  // -1: a separator
     const char* caption;
   };
+  // Every entry has a letter of its own: the bases are split in two, so that no two entries of one
+  // menu share a letter.
   const Entry entries[] = {
-      {SubjectBase(1), "Искусство"}, {SubjectBase(2), "Литература"}, {SubjectBase(3), "Фильмы"},
-      {SubjectBase(4), "Музыка"}, {SubjectBase(24), "Творчество"}, {-1, nullptr},
-      {SubjectBase(21), "Компьютер"}, {SubjectBase(19), "Программы"}, {SubjectBase(20), "Игры"},
-      {SubjectBase(18), "Интернет"}, {-1, nullptr},
-      {SubjectBase(15), "Человек"}, {SubjectBase(8), "Друзья"}, {SubjectBase(5), "Разговоры, общение"},
-      {SubjectBase(17), "Ум и глупость"}, {SubjectBase(26), "Мышление"}, {SubjectBase(16), "Жизнь"},
-      {SubjectBase(12), "Мужчины"}, {SubjectBase(13), "Женщины"}, {SubjectBase(10), "Любовь"},
-      {SubjectBase(11), "Секс"},
+      {SubjectBase(1), "&Искусство"}, {SubjectBase(2), "&Литература"}, {SubjectBase(3), "&Фильмы"},
+      {SubjectBase(4), "&Музыка"}, {SubjectBase(24), "Т&ворчество"}, {-1, nullptr},
+      {SubjectBase(21), "&Компьютер"}, {SubjectBase(19), "&Программы"}, {SubjectBase(20), "Иг&ры"},
+      {SubjectBase(18), "Ин&тернет"}, {-1, nullptr},
+      {SubjectBase(15), "&Человек"}, {SubjectBase(8), "&Друзья"}, {SubjectBase(5), "Разговоры, &общение"},
+      {SubjectBase(17), "Ум и &глупость"}, {SubjectBase(26), "Мы&шление"}, {SubjectBase(16), "&Жизнь"},
+      {SubjectBase(12), "М&ужчины"}, {SubjectBase(13), "Же&нщины"}, {SubjectBase(10), "Л&юбовь"},
+      {SubjectBase(11), "&Секс"},
   };
   const Entry second[] = {
-      {SubjectBase(6), "Работа"}, {SubjectBase(25), "Деньги"}, {SubjectBase(7), "Проблемы"},
-      {SubjectBase(9), "Родственники"}, {SubjectBase(14), "Брак"}, {SubjectBase(22), "Еда"},
-      {SubjectBase(23), "Алкоголь"}, {-1, nullptr},
-      {kAboutBase, "О себе"}, {kYouBase, "О тебе"}, {-1, nullptr},
-      {SubjectBase(27), "Анекдоты"}, {kTalkBase, "Поддержание беседы"}, {kEmptyBase, "Пустые фразы"},
-      {kLanswerBase, "\"Тебе нравится ...?\""}, {kAnswerBase, "Ответ на любой вопрос"},
+      {SubjectBase(6), "&Работа"}, {SubjectBase(25), "&Деньги"}, {SubjectBase(7), "Пробле&мы"},
+      {SubjectBase(9), "Родст&венники"}, {SubjectBase(14), "&Брак"}, {SubjectBase(22), "&Еда"},
+      {SubjectBase(23), "&Алкоголь"}, {-1, nullptr},
+      {kAboutBase, "О &себе"}, {kYouBase, "О &тебе"}, {-1, nullptr},
+      {SubjectBase(27), "Ане&кдоты"}, {kTalkBase, "&Поддержание беседы"}, {kEmptyBase, "Пустые &фразы"},
+      {kLanswerBase, "\"Тебе &нравится ...?\""}, {kAnswerBase, "&Ответ на любой вопрос"},
   };
   auto add = [this](QMenu* into, const Entry& e) {
     if (e.base < 0) {
@@ -335,10 +348,10 @@ void TForm1::buildDictionaries(QMenu* menu) {
       if (windows_ != nullptr) windows_->showThemeEditor(base);
     });
   };
-  for (const Entry& e : entries) add(menu, e);
-  // The second column of the list, kept together under its own heading.
-  menu->addSection(QStringLiteral("Жизнь и быт"));
-  for (const Entry& e : second) add(menu, e);
+  QMenu* interests = menu->addMenu(QStringLiteral("&Увлечения и люди"));
+  for (const Entry& e : entries) add(interests, e);
+  QMenu* life = menu->addMenu(QStringLiteral("&Быт и общие фразы"));
+  for (const Entry& e : second) add(life, e);
 }
 
 void TForm1::FormShow() {
@@ -376,10 +389,19 @@ void TForm1::run(const std::function<void(Model&)>& operation) {
     }
   }
   refresh();
-  if (m_.quitRequested) {
-    close();
-  } else if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
-    Replika_->setFocus();  // typing to her is always one keystroke away
+  if (m_.quitRequested) close();
+}
+
+void TForm1::command(const std::function<void(Model&)>& operation) {
+  run(operation);
+  if (!room_->hasFocus()) focusInputLine();
+}
+
+// Typing to her is always one keystroke away after she has been asked something. The keyboard
+// walking the room stays there, and the clock's ticks leave the focus alone.
+void TForm1::focusInputLine() {
+  if (!m_.quitRequested && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+    Replika_->setFocus();
   }
 }
 
@@ -494,9 +516,9 @@ void TForm1::showOrigin(const QPoint& logPosition, bool asToolTip) {
     return;
   }
   QMenu menu(this);
-  QAction* why = menu.addAction(QStringLiteral("Откуда эта реплика?"));
+  QAction* why = menu.addAction(QStringLiteral("&Откуда эта реплика?"));
   why->setEnabled(!text.empty());
-  QAction* copy = menu.addAction(QStringLiteral("Копировать"));
+  QAction* copy = menu.addAction(QStringLiteral("&Копировать"));
   QAction* chosen = menu.exec(Dialog_->viewport()->mapToGlobal(logPosition));
   if (chosen == why) {
     QMessageBox::information(this, QStringLiteral("Откуда эта реплика"), QString::fromStdString(text));
@@ -515,6 +537,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       showOrigin(static_cast<QContextMenuEvent*>(event)->pos(), false);
       return true;
     }
+  }
+  if (watched == Dialog_ && event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    showOrigin(Dialog_->cursorRect().center(), false);
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -35,6 +35,9 @@ class TForm1 : public QMainWindow {
   // Runs one core operation. A timer that fires meanwhile (a modal dialog runs its own event loop)
   // waits and ticks once right after, so an operation is never cut in two; the window redraws.
   void run(const std::function<void(Model&)>& operation);
+  // Runs an operation the user asked for (a menu command, the input line, a click on the room),
+  // then gives the input line the keyboard back.
+  void command(const std::function<void(Model&)>& operation);
   RoomView* room() const { return room_; }
   // The other windows, made after this one.
   void attachWindows(SecondaryWindows& windows);
@@ -57,6 +60,7 @@ class TForm1 : public QMainWindow {
   void followIntervals();
   void applyLayout();
   void showOrigin(const QPoint& logPosition, bool asToolTip);
+  void focusInputLine();
 
   Model& m_;
   SecondaryWindows* windows_;

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/model.h"
+#include "appearance/clothing.h"
+#include "ui/room_object_names.h"
 
 namespace tav {
 namespace {
@@ -81,9 +83,12 @@ TGarderob::TGarderob(WindowContext& context, QWidget* parent)
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(hint);
   buttons->addStretch(1);
+  buttons->addWidget(standard);
   buttons->addWidget(apply);
   buttons->addWidget(ok);
-  buttons->addWidget(standard);
+  // Down the column, "ОК" last.
+  setTabOrder(standard, apply);
+  setTabOrder(apply, ok);
 
   auto* top = new QHBoxLayout;
   top->addLayout(tops);
@@ -103,6 +108,9 @@ TGarderob::TGarderob(WindowContext& context, QWidget* parent)
 QWidget* TGarderob::variantGroup(int group) {
   auto* frame = new VariantFrame(this);
   frame->setObjectName(QStringLiteral("GroupBox%1").arg(group + 1));
+  // Which item of the room the group dresses, as a screen reader names it ("Маечка 13").
+  const QString groupName = RoomObjectName(std::string(ItemName(GroupItem(group))));
+  frame->setAccessibleName(groupName);
   frame->onRelease = [this, group] {
     context_.perform([group](Model& model) { GroupApply(model, group); });
   };
@@ -125,7 +133,7 @@ QWidget* TGarderob::variantGroup(int group) {
     pictures_[static_cast<std::size_t>(slot)] = picture;
     auto* radio = new QRadioButton(frame);
     radio->setObjectName(QStringLiteral("v") + name);
-    radio->setAccessibleName(name);
+    radio->setAccessibleName(groupName + QStringLiteral(", вариант %1").arg(variant));
     choice->addButton(radio, variant);
     const int row = (variant - 1) / kVariantsPerRow * 2;
     const int column = (variant - 1) % kVariantsPerRow;

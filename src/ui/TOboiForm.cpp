@@ -122,7 +122,12 @@ QGroupBox* TOboiForm::group(Group which, const QString& caption, const std::vect
     if (c.filePicture != nullptr) *c.filePicture = picture;
     if (c.browse != nullptr) {
       auto* browse = new QPushButton(QStringLiteral("Обзор..."), frame);
+      browse->setObjectName(QString::fromLatin1(c.picture) + QStringLiteral("Obzor"));
       browse->setAutoDefault(false);
+      // Three buttons read "Обзор..."; the group's caption says which picture each one loads.
+      QString what = caption;
+      if (what.endsWith(QLatin1Char(':'))) what.chop(1);
+      browse->setAccessibleName(QStringLiteral("Обзор: ") + what);
       connect(browse, &QPushButton::clicked, this, [this, op = c.browse] {
         context_.perform(op);
         showFilePictures();

@@ -13,6 +13,7 @@ TProga::TProga(WindowContext& context, QWidget* parent)
   MemoText_ =
       new ListMemo([this]() -> const std::vector<std::string>& { return m().MemoText; }, {}, this);
   MemoText_->setObjectName(QStringLiteral("MemoText"));
+  MemoText_->setAccessibleName(QStringLiteral("Что на экране"));
   MemoText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MemoText_);

@@ -25,6 +25,7 @@ TProtokolForm::TProtokolForm(WindowContext& context, QWidget* parent)
   protokol_ =
       new ListMemo([this]() -> const std::vector<std::string>& { return m().protokol; }, {}, this);
   protokol_->setObjectName(QStringLiteral("protokol"));
+  protokol_->setAccessibleName(QStringLiteral("Выполненные действия"));
   protokol_->setMinimumSize(481, 321);
   auto* save = new QPushButton(QStringLiteral("Сохранить в текстовый файл"), this);
   save->setObjectName(QStringLiteral("SaveProtokol"));

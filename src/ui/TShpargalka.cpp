@@ -53,6 +53,8 @@ const char* const kGuide = R"(
 компьютер&raquo;); или она решает сама &mdash; если включена самостоятельность, она ест, спит,
 убирает и садится за компьютер, когда ей этого хочется. Всё сделанное записывается в окно
 &laquo;Выполненные действия&raquo;.</p>
+<p>Комнатой можно пользоваться и с клавиатуры: клавиша Tab переводит фокус в комнату, стрелки
+выбирают вещь, Enter щёлкает по ней, Shift+Enter &mdash; двойной щелчок.</p>
 )";
 
 }  // namespace
@@ -61,6 +63,7 @@ TShpargalka::TShpargalka(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TShpargalka", QStringLiteral("Шпаргалка")) {
   auto* text = new QTextBrowser(this);
   text->setObjectName(QStringLiteral("Shpargalka"));
+  text->setAccessibleName(QStringLiteral("Шпаргалка"));
   text->setOpenLinks(false);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text->document()->setDocumentMargin(12);

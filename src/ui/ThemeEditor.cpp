@@ -51,6 +51,15 @@ QString ThemeEditor::Caption(int base) {
 
 ThemeEditor::ThemeEditor(WindowContext& context, QWidget* parent, int base)
     : TaviolaWindow(context, parent, ThemeBaseWindow(base).c_str(), Caption(base)), base_(base) {
+  // Made in reading order: each list after the button above it that fills it.
+  auto* goodOpen = new QPushButton(QStringLiteral("Загрузить из файла"), this);
+  auto* badOpen = new QPushButton(QStringLiteral("Загрузить из файла"), this);
+  goodOpen->setObjectName(QStringLiteral("goodOpen"));
+  badOpen->setObjectName(QStringLiteral("BadOpen"));
+  for (QPushButton* b : {goodOpen, badOpen}) b->setAutoDefault(false);
+  // The two buttons read alike on screen; a screen reader tells them apart by their lists.
+  goodOpen->setAccessibleName(QStringLiteral("Загрузить из файла: хорошее настроение"));
+  badOpen->setAccessibleName(QStringLiteral("Загрузить из файла: плохое настроение"));
   const auto index = static_cast<std::size_t>(base);
   MemoGood_ = new ListMemo(
       [this, index]() -> const std::vector<std::string>& { return m().themes[index].MemoGood; },
@@ -65,11 +74,6 @@ ThemeEditor::ThemeEditor(WindowContext& context, QWidget* parent, int base)
   MemoGood_->setAccessibleName(QStringLiteral("Хорошее настроение"));
   MemoBad_->setAccessibleName(QStringLiteral("Плохое настроение"));
 
-  auto* goodOpen = new QPushButton(QStringLiteral("Загрузить из файла"), this);
-  auto* badOpen = new QPushButton(QStringLiteral("Загрузить из файла"), this);
-  goodOpen->setObjectName(QStringLiteral("goodOpen"));
-  badOpen->setObjectName(QStringLiteral("BadOpen"));
-  for (QPushButton* b : {goodOpen, badOpen}) b->setAutoDefault(false);
   connect(goodOpen, &QPushButton::clicked, this, [this] {
     context_.perform([b = base_](Model& model) { goodOpenClick(model, b); });
     reload();
@@ -93,6 +97,9 @@ ThemeEditor::ThemeEditor(WindowContext& context, QWidget* parent, int base)
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
   grid->setHorizontalSpacing(8);
+  setTabOrder(goodOpen, MemoGood_);
+  setTabOrder(MemoGood_, badOpen);
+  setTabOrder(badOpen, MemoBad_);
   resize(760, 440);
 }
 

@@ -15,6 +15,7 @@ Tzapiska::Tzapiska(WindowContext& context, QWidget* parent)
       new ListMemo([this]() -> const std::vector<std::string>& { return m().notetext; },
                    [this](std::vector<std::string> lines) { m().notetext = std::move(lines); }, this);
   notetext_->setObjectName(QStringLiteral("notetext"));
+  notetext_->setAccessibleName(QStringLiteral("Текст записки"));
   notetext_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   notetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   notetext_->installEventFilter(this);

@@ -1,6 +1,8 @@
 // What the secondary windows share: how they reach the model, list editors and picture views.
 #include "ui/window_parts.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
@@ -44,6 +46,7 @@ TaviolaWindow::TaviolaWindow(WindowContext& context, QWidget* parent, const char
 
 ModalClose TaviolaWindow::runModal() {
   reload();
+  focusFirstControl();
   modal_ = true;
   ++context_.modalDepth;
   const int result = exec();
@@ -54,9 +57,24 @@ ModalClose TaviolaWindow::runModal() {
 
 void TaviolaWindow::showNonModal() {
   reload();
+  if (!isVisible()) focusFirstControl();
   show();
   raise();
   activateWindow();
+}
+
+// Each showing starts at the top, not where the keyboard was when the window last closed. Of a
+// set of radio buttons the chosen one takes the focus, as Tab would give it.
+void TaviolaWindow::focusFirstControl() {
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if (!w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (auto* radio = qobject_cast<QAbstractButton*>(w); radio != nullptr && radio->group() != nullptr &&
+                                                           radio->group()->checkedButton() != nullptr) {
+      w = radio->group()->checkedButton();
+    }
+    w->setFocus(Qt::TabFocusReason);
+    return;
+  }
 }
 
 QString Screen(const std::string& cp1251) { return QString::fromStdString(ToUtf8(cp1251)); }
@@ -77,6 +95,8 @@ QString Joined(const std::vector<std::string>& lines) {
 ListMemo::ListMemo(Getter get, Setter set, QWidget* parent)
     : QPlainTextEdit(parent), get_(std::move(get)), set_(std::move(set)) {
   setReadOnly(!set_);
+  // A phrase never holds a tab: Tab goes on to the next control, as everywhere else.
+  setTabChangesFocus(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(this, &QPlainTextEdit::textChanged, this, [this] { written(); });

@@ -51,6 +51,7 @@ class TaviolaWindow : public QDialog {
   bool runningModal() const { return modal_; }
 
  protected:
+  void focusFirstControl();
   Model& m() const { return context_.m; }
   WindowContext& context_;
 

@@ -57,7 +57,7 @@ class MainWindowTest : public QObject {
     QStringList captions;
     for (QAction* a : window.menuBar()->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{"&Файл", "&Настройки", "&Дать предмет", "На&кормить", "&Выполнить",
-                                    "&Попросить", "Словари", "Справка"}));
+                                    "&Попросить", "Сл&овари", "&Справка"}));
     window.run([](tav::Model& m) {
       m.menu.showroom = m.menu.showparametr = false;
       tav::smenavidaClick(m);
@@ -80,7 +80,7 @@ class MainWindowTest : public QObject {
       return nullptr;
     };
     QAction* autonomy = find(QStringLiteral("&Самостоятельные действия"));
-    QAction* loadBase = find(QStringLiteral("Загрузить базу реплик"));
+    QAction* loadBase = find(QStringLiteral("&Загрузить базу реплик"));
     QAction* giveTea = find(QStringLiteral("&Чай"));
     QVERIFY(autonomy && loadBase && giveTea);
     QVERIFY(autonomy->isCheckable() && autonomy->isChecked());

@@ -107,6 +107,17 @@ class RoomTest : public QObject {
     }
     window.run([](tav::Model& model) { ShowEverything(model); });
     window.grab().save(QDir(dir).filePath("room-everything.png"));
+    // The keyboard's ring on the bed, and on a small thing of the table.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tav::RoomView* room = window.room();
+    room->setFocus(Qt::TabFocusReason);
+    for (const char* key : {"krovat", "tea"}) {
+      while (room->targets()[static_cast<std::size_t>(room->focusedTarget())].key != key) {
+        QTest::keyClick(room, Qt::Key_Right);
+      }
+      window.grab().save(QDir(dir).filePath(QString("room-focus-%1.png").arg(key)));
+    }
   }
 };
 
