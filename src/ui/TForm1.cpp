@@ -317,8 +317,9 @@ void TForm1::buildDictionaries(QMenu* menu) {
     int base;  // -1: a separator
     const char* caption;
   };
-  // Every entry has a letter of its own: the bases are split in two, so that no two entries of one
-  // menu share a letter.
+  // The menu has two columns; the second, under a heading of its own, begins with subject 6. Within
+  // a column no two entries share a letter (the whole menu has more entries than the alphabet
+  // letters): a letter of both columns goes to each in turn, as Qt does with a shared letter.
   const Entry entries[] = {
       {SubjectBase(1), "&Искусство"}, {SubjectBase(2), "&Литература"}, {SubjectBase(3), "&Фильмы"},
       {SubjectBase(4), "&Музыка"}, {SubjectBase(24), "Т&ворчество"}, {-1, nullptr},
@@ -348,10 +349,9 @@ void TForm1::buildDictionaries(QMenu* menu) {
       if (windows_ != nullptr) windows_->showThemeEditor(base);
     });
   };
-  QMenu* interests = menu->addMenu(QStringLiteral("&Увлечения и люди"));
-  for (const Entry& e : entries) add(interests, e);
-  QMenu* life = menu->addMenu(QStringLiteral("&Быт и общие фразы"));
-  for (const Entry& e : second) add(life, e);
+  for (const Entry& e : entries) add(menu, e);
+  menu->addSection(QStringLiteral("Быт и общие фразы"));
+  for (const Entry& e : second) add(menu, e);
 }
 
 void TForm1::FormShow() {

@@ -237,13 +237,15 @@ class KeyboardTest : public QObject {
     QVERIFY(log->hasFocus());
   }
 
-  // Each menu is opened by its letter, and each command of a menu by a letter no other one has.
+  // Each menu is opened by its letter, and each command of a menu by a letter no other one has
+  // (the dictionaries' two columns, the second under its heading, each count as a menu).
   void everyMenuAndCommandHasALetterOfItsOwn() {
     Game g;
     std::function<void(const QString&, const QList<QAction*>&)> check = [&check](const QString& menu,
                                                                                 const QList<QAction*>& actions) {
       std::map<QChar, QString> taken;
       for (QAction* a : actions) {
+        if (a->isSeparator() && !a->text().isEmpty()) taken.clear();  // a heading starts a column
         if (a->isSeparator() || a->text().isEmpty()) continue;
         const QString text = a->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
