@@ -358,7 +358,15 @@ void RoomView::paintEvent(QPaintEvent*) {
 void RoomView::paintFocus(QPainter& p) const {
   const int at = focusedTarget();
   if (at < 0) return;
-  const QRectF ring = targets_[static_cast<std::size_t>(at)].rect.adjusted(-2, -2, 2, 2);
+  QRectF visible = targets_[static_cast<std::size_t>(at)].rect;
+  // The foot of the bed runs on behind the bathroom's wall; a ring around all of it would cross
+  // into the bathroom, so it stops where the room's wall ends.
+  for (const SceneObject& o : scene_) {
+    if (o.name != "stena0") continue;
+    const double wallEnd = o.rect.left + o.rect.width;
+    if (visible.left() < wallEnd && visible.right() > wallEnd) visible.setRight(wallEnd - 2);
+  }
+  const QRectF ring = visible.adjusted(-2, -2, 2, 2);
   QPainterPath path;
   path.addRoundedRect(ring, 4, 4);
   p.setBrush(Qt::NoBrush);
