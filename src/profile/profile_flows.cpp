@@ -206,10 +206,12 @@ void loadgameClick(Model& m) {
     return m.host.ioError("Файл «" + path + "» не является файлом внешности: он короче записи.");
   }
   m.profile = std::move(*record);
-  if (!ReadListIfPresent(m, CompanionName(path, ".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
-  if (!ReadListIfPresent(m, CompanionName(path, ".clh"), m.GarderobType)) SbrosClick(m);
+  // Companions copied from another system may be named in capitals beside a lower-case profile.
+  auto companion = [&path](const char* extension) { return ExistingName(CompanionName(path, extension)); };
+  if (!ReadListIfPresent(m, companion(".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
+  if (!ReadListIfPresent(m, companion(".clh"), m.GarderobType)) SbrosClick(m);
   ButtonGardHeightClick(m);
-  if (m.menu.ReacTeach && ReadListIfPresent(m, CompanionName(path, ".sbj"), m.MemoSubj)) FromSubjClick(m);
+  if (m.menu.ReacTeach && ReadListIfPresent(m, companion(".sbj"), m.MemoSubj)) FromSubjClick(m);
   m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
   m.win.NewName = m.profile.userName;
   RefreshUserName(m);

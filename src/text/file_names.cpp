@@ -22,15 +22,20 @@ bool SameIgnoringLatinCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-std::string ExistingName(const std::string& name) {
+std::string ExistingName(const std::string& path) {
   struct stat st {};
-  if (stat(name.c_str(), &st) == 0 || name.find('/') != std::string::npos) return name;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
-  if (!dir) return name;
+  if (path.empty() || stat(path.c_str(), &st) == 0) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir || name.empty()) return path;
   while (const dirent* entry = readdir(dir.get())) {
-    if (SameIgnoringLatinCase(name, entry->d_name)) return entry->d_name;
+    if (SameIgnoringLatinCase(name, entry->d_name)) {
+      return slash == std::string::npos ? std::string(entry->d_name) : folder + entry->d_name;
+    }
   }
-  return name;
+  return path;
 }
 
 }  // namespace tav

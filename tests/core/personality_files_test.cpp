@@ -92,6 +92,19 @@ TEST_F(PersonalityFiles, SaveAsKeepsTheStoredFlagsAndTheMainSaveRefreshesThem) {
   EXPECT_TRUE(DecodeProfile(GameFolder::read("main.t10"))->Teach);
 }
 
+// Files copied from another system may name the companions in capitals beside the profile.
+TEST_F(PersonalityFiles, CompanionsAreFoundWhateverTheLetterCaseOfTheirNames) {
+  std::filesystem::create_directory("copied");
+  GameFolder::write("copied/olya.t10", EncodeProfile(m.profile));
+  GameFolder::write("copied/OLYA.CLO", " lif2 \r\n");
+  GameFolder::write("copied/Olya.Clh", "b\r\ni\r\n");
+  host.fileAnswers = {"copied/olya.t10"};
+  loadgameClick(m);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(m.OdezhdaList, std::vector<std::string>{" lif2 "});
+  EXPECT_EQ(m.GarderobType.at(0), "b");
+}
+
 TEST_F(PersonalityFiles, OpeningWithoutCompanionsKeepsTheOutfitListAndResetsTheWardrobe) {
   m.profile.OdnaOdezhda = true;
   GameFolder::write("bare.t10", EncodeProfile(m.profile));
