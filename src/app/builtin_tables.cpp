@@ -2,6 +2,7 @@
 #include "app/builtin_tables.h"
 
 #include <array>
+#include <string_view>
 
 #include "text/cp1251.h"
 
@@ -43,6 +44,9 @@ BuiltinTables MakeBuiltinTables() {
     t.EmotionMarks.push_back({ToCp1251(row.fragment), row.nastr, row.hisNastr});
   }
   while (t.EmotionMarks.size() < kMarkCount) t.EmotionMarks.push_back({":)", 0, 0});
+  std::vector<std::string_view> forms(t.YouForms.begin(), t.YouForms.end());
+  forms.insert(forms.end(), t.IForms.begin(), t.IForms.end());
+  t.FormMatcher = KeywordMatcher(forms);
   return t;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/keyword_matcher.h"
+
 namespace tav {
 
 struct EmotionMark {
@@ -17,6 +19,8 @@ struct BuiltinTables {
   std::vector<std::string> IForms;
   std::vector<std::string> YouForms;
   std::vector<EmotionMark> EmotionMarks;
+  // Over YouForms and then IForms, made with them: the forms are searched in every phrase.
+  KeywordMatcher FormMatcher;
 };
 
 // The tables as start-up fills them: 5 forms of "I", 8 of "you", 45 emotion marks.

@@ -3,6 +3,7 @@
 
 #include "app/host.h"
 #include "app/model.h"
+#include "dialogue/reaction_file.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -11,6 +12,14 @@ bool ReadListIfPresent(Model& m, const std::string& path, std::vector<std::strin
   if (!FileExists(path)) return false;
   std::string error;
   if (ReadLines(path, list, &error)) return true;
+  m.host.ioError(error);
+  return false;
+}
+
+bool ReadListIfPresent(Model& m, const std::string& path, ReactionList& list) {
+  if (!FileExists(path)) return false;
+  std::string error;
+  if (ReadReactionBase(path, list, &error)) return true;
   m.host.ioError(error);
   return false;
 }

@@ -7,9 +7,11 @@
 namespace tav {
 
 struct Model;
+class ReactionList;
 
 // Reads the file's lines into `list` and answers true. A missing file is no error: false, list
 // unchanged. A file that exists but cannot be read is reported; false, list unchanged.
 bool ReadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list);
+bool ReadListIfPresent(Model& m, const std::string& path, ReactionList& list);
 
 }  // namespace tav

@@ -11,6 +11,7 @@
 #include "appearance/wardrobe.h"
 #include "bases/combined_theme.h"
 #include "bases/theme_bases.h"
+#include "dialogue/reaction_file.h"
 #include "profile/profile_flows.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"
@@ -58,6 +59,14 @@ bool LoadListIfPresent(Model& m, const std::string& path, std::vector<std::strin
   if (!FileExists(path)) return false;
   std::string error;
   if (ReadLines(path, list, &error)) return true;
+  SetAsideDamaged(m, path, error, "программа начинает без него");
+  return false;
+}
+
+bool LoadListIfPresent(Model& m, const std::string& path, ReactionList& list) {
+  if (!FileExists(path)) return false;
+  std::string error;
+  if (ReadReactionBase(path, list, &error)) return true;
   SetAsideDamaged(m, path, error, "программа начинает без него");
   return false;
 }
@@ -182,8 +191,7 @@ void FormShow(Model& m) {
     m.host.ioError(error);
   }
   m.Reacword.clear();
-  std::vector<std::string> base;
-  if (m.menu.ReacTeach && LoadListIfPresent(m, basePath, base)) m.Reacword = std::move(base);
+  if (m.menu.ReacTeach) LoadListIfPresent(m, basePath, m.Reacword);
 
   m.tables = MakeBuiltinTables();
 

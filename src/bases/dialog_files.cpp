@@ -3,6 +3,7 @@
 
 #include "app/host.h"
 #include "app/model.h"
+#include "dialogue/reaction_file.h"
 #include "dialogue/say.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
@@ -47,15 +48,15 @@ void N22Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(false));
   if (path.empty()) return;
   std::string error;
-  std::vector<std::string> base;
-  if (ReadLines(path, base, &error)) {
-    m.Reacword = std::move(base);
-  } else {
-    m.host.ioError(error);
-  }
+  if (!ReadReactionBase(path, m.Reacword, &error)) m.host.ioError(error);
 }
 
-void N21Click(Model& m) { SaveList(m, BaseDialog(true), m.Reacword); }
+void N21Click(Model& m) {
+  const std::string path = m.host.chooseFile(BaseDialog(true));
+  if (path.empty()) return;
+  std::string error;
+  if (!WriteReactionBase(path, m.Reacword, &error)) m.host.ioError(error);
+}
 
 void SaveRazgovorClick(Model& m) { SaveList(m, TextDialog(true), m.Dialog.lines()); }
 

@@ -29,6 +29,9 @@ std::vector<std::string> FormatValuedTable(const ValuedTable& table) {
 KeywordTables LoadKeywordTables() {
   KeywordTables t;
   t.Themes = ParseValuedTable(EmbeddedLines("tables/Themes.txt"));
+  std::vector<std::string_view> themeKeys;
+  for (const auto& line : t.Themes) themeKeys.push_back(line.key);
+  t.ThemeMatcher = KeywordMatcher(themeKeys);
   t.EmoGirl = ParseValuedTable(EmbeddedLines("tables/EmoGirl.txt"));
   t.Tvorch = ParseValuedTable(EmbeddedLines("tables/Tvorch.txt"));
   t.Sexud = ParseValuedTable(EmbeddedLines("tables/Sexud.txt"));

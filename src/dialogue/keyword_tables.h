@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/keyword_matcher.h"
+
 namespace tav {
 
 // One line KEY=value of a valued table. A line without "=" has an empty key and never matches.
@@ -18,6 +20,7 @@ using ValuedTable = std::vector<ValuedLine>;
 
 struct KeywordTables {
   ValuedTable Themes;
+  KeywordMatcher ThemeMatcher;  // over the keys of Themes, made with them
   ValuedTable EmoGirl;
   ValuedTable Tvorch;
   ValuedTable Sexud;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "text/cp1251.h"
+#include "text/substring_set.h"
 
 namespace tav {
 namespace {
@@ -188,12 +189,10 @@ bool IsCommonWord(std::string_view word) {
                "БОЛЬШОЕ НЕ ПРОСТО ТАК ПРОСТОЙ КОЕ-КТО КОЕ-ЧТО КУДА ГДЕ КОГДА ПОЧЕМУ ЗАЧЕМ ПОТОМУ "
                "ЗАТЕМ ТОГДА ТАМ СМОТРЯ ПОЧТИ "),
   };
+  // Every word of a learned reply is tested, so the lists are made into one automaton once.
+  static const SubstringSet kCommon(std::vector<std::string_view>(kCommonWordLists.begin(), kCommonWordLists.end()));
   // An empty word is contained in nothing, like an empty keyword.
-  if (word.empty()) return false;
-  for (const std::string& list : kCommonWordLists) {
-    if (list.find(word) != std::string::npos) return true;
-  }
-  return false;
+  return !word.empty() && kCommon.contains(word);
 }
 
 }  // namespace tav

@@ -293,7 +293,7 @@ bool ReactionBaseReply(Model& m, Turn& t) {
   const Context c = TurnContext(m);
   index.start(c.phraseKey, false);
   for (std::size_t i = 0; index.next(i);) {
-    const std::string& line = list[i];
+    const std::string_view line = list[i];
     if (!TurnKeywordsPass(line, c, true)) continue;
     if (TryEntry(m, t, line, c, true, static_cast<int>(i)) == Outcome::Answered) break;
   }
@@ -328,7 +328,7 @@ namespace {
 
 // One step of the probe's walk: SlovaOtveta gets the keywords of the entry that pass, and the
 // entry is found when all pass and it has something to answer.
-bool ProbeEntry(Model& m, const std::string& line, std::string_view key) {
+bool ProbeEntry(Model& m, std::string_view line, std::string_view key) {
   const ReactionEntry e = ParseEntry(line);
   m.dlg.SlovaOtveta.clear();
   if (e.kind == EntryKind::Other) return false;
@@ -339,10 +339,9 @@ bool ProbeEntry(Model& m, const std::string& line, std::string_view key) {
   return e.kind == EntryKind::Keyword ? !AnswerVariants(e.answers).empty() : !e.answers.empty();
 }
 
-ProbeResult Found(Model& m, const std::string& line, std::string_view key, std::size_t i) {
+ProbeResult Found(Model& m, std::string_view line, std::string_view key, std::size_t i) {
   m.dlg.LastMatchIndex = static_cast<int>(i);
-  const bool known =
-      line.find("||") != std::string::npos && std::string_view(line).substr(0, line.find("||") + 1) == key;
+  const bool known = line.find("||") != std::string_view::npos && line.substr(0, line.find("||") + 1) == key;
   return {true, known, static_cast<int>(i)};
 }
 
@@ -353,7 +352,7 @@ ProbeResult ProbeReaction(Model& m, std::string_view key) {
   ReactionIndex& index = list.index();
   index.start(key, true);
   for (std::size_t i = 0; index.next(i);) {
-    const std::string& line = list[i];
+    const std::string_view line = list[i];
     const bool candidate =
         AllKeywordsPass(line, [&](std::string_view k, bool) { return Occurs(key, k); });
     if (candidate && ProbeEntry(m, line, key)) return Found(m, line, key, i);
@@ -365,7 +364,7 @@ ProbeResult ProbeReaction(Model& m, std::string_view key) {
 
 ProbeResult PlainProbeReaction(Model& m, std::string_view key) {
   for (std::size_t i = 0; i < m.Reacword.size(); ++i) {
-    const std::string& line = m.Reacword[i];
+    const std::string_view line = m.Reacword[i];
     const ReactionEntry e = ParseEntry(line);
     m.dlg.SlovaOtveta.clear();
     if (e.kind == EntryKind::Other) continue;

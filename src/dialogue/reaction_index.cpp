@@ -124,12 +124,11 @@ void ReactionIndex::rebuild(const ReactionList& list) {
   fit(filed_);
   fit(stamp_);
   fit(filter_);
-  numberAt_.resize(n);
-  positionOf_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) numberAt_[i] = positionOf_[i] = static_cast<std::uint32_t>(i);
+  numberAt_.clear();
+  positionOf_.clear();
   heldAt_.clear();
   heldNumber_.clear();
-  slotOf_.assign(n, kNever);
+  slotOf_.clear();
   entries_.clear();
   lengths_.clear();
   filed_.clear();
@@ -145,7 +144,9 @@ void ReactionIndex::rebuild(const ReactionList& list) {
   growFilter();
 
   // Rarity is only known once every entry has been counted, so filing takes a second pass, over
-  // the keyword slots the first one noted down (context keywords carry their mark).
+  // the keyword slots the first one noted down (context keywords carry their mark). For a large
+  // base these notes are a good share of what start-up needs at its peak, so each is given back
+  // as soon as the next step no longer needs it.
   std::vector<std::uint32_t> keys;
   std::vector<std::uint32_t> firstKey(n + 1);
   keys.reserve(n * 3);
@@ -170,12 +171,24 @@ void ReactionIndex::rebuild(const ReactionList& list) {
     filings[i] = choose(&keys[firstKey[i]], firstKey[i + 1] - firstKey[i]);
     if (filings[i].slot < kAlways) ++sizes[filings[i].slot];
   }
+  std::vector<std::uint32_t>().swap(keys);
+  std::vector<std::uint32_t>().swap(firstKey);
   // Every bucket at its final size at once, then filled in list order.
   for (std::size_t slot = 0; slot < sizes.size(); ++slot) filed_[slot].reserve(sizes[slot]);
+  std::vector<std::uint32_t>().swap(sizes);
   for (std::size_t i = 0; i < n; ++i) {
-    slotOf_[i] = filings[i].slot;
     if (auto* filed = bucket(filings[i].slot)) filed->push_back({static_cast<std::uint32_t>(i), filings[i].others});
   }
+  std::vector<Filing>().swap(filings);
+  // What is kept per entry is read off the buckets once the notes are given back.
+  slotOf_.assign(n, kNever);
+  for (std::size_t slot = 0; slot < filed_.size(); ++slot) {
+    for (const Filed& f : filed_[slot]) slotOf_[f.number] = static_cast<std::uint32_t>(slot);
+  }
+  for (const Filed& f : always_) slotOf_[f.number] = kAlways;
+  numberAt_.resize(n);
+  positionOf_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) numberAt_[i] = positionOf_[i] = static_cast<std::uint32_t>(i);
 }
 
 void ReactionIndex::appended(const ReactionList& list, std::size_t position) {
@@ -315,8 +328,10 @@ ReactionIndex::Filing ReactionIndex::choose(const std::uint32_t* keys, std::size
     if (std::find(best.begin(), best.end(), s) != best.end()) continue;
     for (std::size_t i = 0; i < best.size(); ++i) {
       if (rarer(s, best[i])) {
-        std::move_backward(best.begin() + static_cast<std::ptrdiff_t>(i), best.end() - 1, best.end());
-        best[i] = s;
+        // Shifted along by hand: a library move of so few bytes is a call, and this runs twice
+        // for every entry of a rebuilt base.
+        std::uint32_t carry = s;
+        for (std::size_t j = i; j < best.size(); ++j) std::swap(carry, best[j]);
         break;
       }
     }

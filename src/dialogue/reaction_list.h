@@ -4,45 +4,44 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tav {
 
 class ReactionIndex;
 
-// Reading is as a list of lines; every change goes through the few operations below, so that
-// whatever is derived from the entries (a search index) knows when to follow.
+// Reading is line by line; every change goes through the few operations below, so that whatever
+// is derived from the entries (a search index) knows when to follow.
+//
+// A base of a million entries is most of what the program holds, so the lines are kept compactly:
+// their bytes one after another in large blocks, and per line only where its bytes are. A line
+// read stays valid until the list is next changed.
 class ReactionList {
  public:
   ReactionList();
-  ReactionList(std::vector<std::string> lines);  // NOLINT: a list of lines
+  ReactionList(const std::vector<std::string>& lines);  // NOLINT: a list of lines
   // A copy starts without an index of its own; it is built when first searched.
   ReactionList(const ReactionList& other);
   ReactionList(ReactionList&& other) noexcept;
   ReactionList& operator=(const ReactionList& other);
   ReactionList& operator=(ReactionList&& other) noexcept;
-  ReactionList& operator=(std::vector<std::string> lines);
+  ReactionList& operator=(const std::vector<std::string>& lines);
   ~ReactionList();
 
-  // The whole list as one vector. Insertions still held apart are moved into place first, so a
-  // reference to a line taken before does not outlive this (nor iterating, which calls it).
-  const std::vector<std::string>& lines() const;
-  operator const std::vector<std::string>&() const { return lines(); }  // NOLINT: reads as its lines
-  std::size_t size() const { return lines_.size() + pendingAt_.size(); }
+  std::size_t size() const { return spans_.size() + pendingAt_.size(); }
   bool empty() const { return size() == 0; }
-  const std::string& operator[](std::size_t i) const {
-    return pendingAt_.empty() ? lines_[i] : withPending(i);
-  }
-  const std::string& front() const { return (*this)[0]; }
-  const std::string& back() const { return (*this)[size() - 1]; }
-  std::vector<std::string>::const_iterator begin() const { return lines().begin(); }
-  std::vector<std::string>::const_iterator end() const { return lines().end(); }
-  bool operator==(const std::vector<std::string>& other) const { return lines() == other; }
+  std::string_view operator[](std::size_t i) const { return text(pendingAt_.empty() ? spans_[i] : spanAt(i)); }
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  // The whole list as a vector of its own, made anew on every call: for showing and comparing it.
+  std::vector<std::string> lines() const;
+  bool operator==(const std::vector<std::string>& other) const;
 
-  void push_back(std::string line);
+  void push_back(std::string_view line);
   // In front of the entry at `index` (at the end when index == size()).
-  void insert(std::size_t index, std::string line);
-  void set(std::size_t index, std::string line);
+  void insert(std::size_t index, std::string_view line);
+  void set(std::size_t index, std::string_view line);
   void clear();
 
   // Counts every change; equal counts mean equal contents.
@@ -55,23 +54,44 @@ class ReactionList {
   // The search index over the entries, brought up to date with them first (built on first use).
   ReactionIndex& index() const;
 
+  // Bytes held for the lines, for tests and benchmarks.
+  std::size_t memoryBytes() const;
+
  private:
+  // Where a line's bytes are: a block and the place in it.
+  struct Span {
+    std::uint32_t block;
+    std::uint32_t offset;
+    std::uint32_t size;
+  };
+
+  std::string_view text(const Span& s) const { return {blocks_[s.block].data() + s.offset, s.size}; }
+  Span store(std::string_view line);
+  void assign(const std::vector<std::string>& lines);
+  void compact();
   void changed(Change change, std::size_t index);
-  const std::string& withPending(std::size_t i) const;
+  const Span& spanAt(std::size_t i) const;
   void merge() const;
 
   std::uint64_t version_ = 0;
   Change lastChange_ = Change::Replaced;
   std::size_t lastIndex_ = 0;
 
-  // Inserting into a vector of strings moves every string behind the new one, which teaching a
-  // large base does thousands of times. Insertions are therefore held apart, in order of their
-  // position, and moved into lines_ in one pass once there are many of them or the whole vector
-  // is asked for. lines_ holds the rest of the list in order.
-  mutable std::vector<std::string> lines_;
-  mutable std::vector<std::size_t> pendingAt_;      // positions in the list, ascending
-  mutable std::vector<std::uint32_t> pendingLine_;  // where each one's text is in pool_
-  mutable std::vector<std::string> pool_;
+  // The bytes of the lines. A block is filled up to its reserved size and never grows past it,
+  // so the bytes of a line never move while it is in use. A line that is set anew leaves its old
+  // bytes behind; once they are a large share of the whole, the live lines are copied into fresh
+  // blocks.
+  std::vector<std::string> blocks_;
+  std::size_t stored_ = 0;  // bytes in the blocks
+  std::size_t garbage_ = 0;  // of them, bytes no line uses any more
+
+  // Inserting into the middle of a long array moves everything behind the new entry, which
+  // teaching a large base does thousands of times. Insertions are therefore held apart, in order
+  // of their position, and moved into spans_ in one pass once there are many of them.
+  // spans_ holds the rest of the list in order.
+  mutable std::vector<Span> spans_;
+  mutable std::vector<std::size_t> pendingAt_;  // positions in the list, ascending
+  mutable std::vector<Span> pendingSpan_;       // in the same order
   // Derived from the lines alone, so reading the list may bring it up to date.
   mutable std::unique_ptr<ReactionIndex> index_;
 };

@@ -54,7 +54,7 @@ bool TeachingCommand(Model& m, const std::string& P) {
     const auto index = m.dlg.LastMatchIndex;
     if (index >= 0 && static_cast<std::size_t>(index) < m.Reacword.size()) {
       const auto i = static_cast<std::size_t>(index);
-      m.Reacword.set(i, m.Reacword[i] + "|" + T);
+      m.Reacword.set(i, std::string(m.Reacword[i]) + "|" + T);
     } else {
       m.Reacword.push_back(T);
     }
@@ -115,7 +115,7 @@ void AutoTeachStep(Model& m, const std::string& P) {
     return;
   }
   if (!m.menu.NewVariantRepl) return;
-  const std::string& entry = m.Reacword[static_cast<std::size_t>(probe.index)];
+  const std::string entry(m.Reacword[static_cast<std::size_t>(probe.index)]);
   const std::string_view answers = std::string_view(entry).substr(entry.find("||") + 2);
   m.dlg.VariantOtveta.clear();
   for (std::size_t from = 0;;) {
@@ -201,11 +201,8 @@ void SetAsideUnreadable(Model& m, const std::string& path) {
 void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
-    std::vector<std::string> base;
     const std::string basePath = ExistingName("reacword.wrd");
-    if (ReadListIfPresent(m, basePath, base)) {
-      m.Reacword = std::move(base);
-    } else if (FileExists(basePath)) {
+    if (!ReadListIfPresent(m, basePath, m.Reacword) && FileExists(basePath)) {
       SetAsideUnreadable(m, basePath);
     }
     const std::string themesPath = ExistingName("main.sbj");

@@ -1,7 +1,9 @@
 // Themes of the conversation and the replies drawn from the theme bases.
 #include "dialogue/theme_replies.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "app/host.h"
 #include "app/model.h"
@@ -75,16 +77,32 @@ void DetectThemes(Model& m, Turn&) { ScoreThemes(m, m.dlg.PhraseKey); }
 
 void ScoreThemes(Model& m, std::string_view text) {
   auto& score = m.dlg.ThemeScore;
-  for (const auto& line : m.slova.Themes) {
-    if (line.value >= 1 && line.value <= kThemeCount && Occurs(text, line.key)) {
-      Shift(score[static_cast<std::size_t>(line.value)], 5);
-    }
+  const auto& themes = m.slova.Themes;
+  const auto& you = m.tables.YouForms;
+  const auto& me = m.tables.IForms;
+  // The tables come with their matchers; a table changed since is searched key by key.
+  std::vector<std::uint8_t> themeFound;
+  if (m.slova.ThemeMatcher.size() == themes.size()) {
+    m.slova.ThemeMatcher.scan(text, themeFound);
+  } else {
+    for (const auto& line : themes) themeFound.push_back(Occurs(text, line.key) ? 1 : 0);
   }
-  for (const auto& form : m.tables.YouForms) {
-    if (Occurs(text, form)) Shift(score[kAboutHerTheme], 2);
+  std::vector<std::uint8_t> formFound;
+  if (m.tables.FormMatcher.size() == you.size() + me.size()) {
+    m.tables.FormMatcher.scan(text, formFound);
+  } else {
+    for (const auto& form : you) formFound.push_back(Occurs(text, form) ? 1 : 0);
+    for (const auto& form : me) formFound.push_back(Occurs(text, form) ? 1 : 0);
   }
-  for (const auto& form : m.tables.IForms) {
-    if (Occurs(text, form)) Shift(score[kAboutUserTheme], 2);
+  for (std::size_t i = 0; i < themes.size(); ++i) {
+    const auto value = themes[i].value;
+    if (value >= 1 && value <= kThemeCount && themeFound[i]) Shift(score[static_cast<std::size_t>(value)], 5);
+  }
+  for (std::size_t i = 0; i < you.size(); ++i) {
+    if (formFound[i]) Shift(score[kAboutHerTheme], 2);
+  }
+  for (std::size_t i = 0; i < me.size(); ++i) {
+    if (formFound[you.size() + i]) Shift(score[kAboutUserTheme], 2);
   }
 }
 

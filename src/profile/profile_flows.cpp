@@ -9,6 +9,7 @@
 #include "appearance/face.h"
 #include "appearance/wardrobe.h"
 #include "bases/combined_theme.h"
+#include "dialogue/reaction_file.h"
 #include "dialogue/say.h"
 #include "life/food.h"
 #include "life/places.h"
@@ -34,6 +35,13 @@ bool Write(Model& m, const std::string& path, std::string_view bytes) {
 
 bool WriteList(Model& m, const std::string& path, const std::vector<std::string>& lines) {
   return Write(m, path, JoinLines(lines));
+}
+
+bool WriteList(Model& m, const std::string& path, const ReactionList& list) {
+  std::string error;
+  if (WriteReactionBase(path, list, &error)) return true;
+  m.host.ioError(error);
+  return false;
 }
 
 // An edit that does not hold a number keeps what the record last held.

@@ -14,9 +14,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
+
+#include "text/line_splitter.h"
 
 namespace tav {
 namespace {
@@ -156,11 +159,14 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+namespace {
+
+// Opens a file for reading the way every reader here does; -1 (and *error set) when it cannot.
+int OpenForReading(const std::string& path, std::string* error, struct stat& st) {
   const int injected_err = TakeInjected(IoDirection::Read, path);
   if (injected_err != 0 && !StrikesPartWay(injected_err)) {
     Fail(error, kCannotRead, path, injected_err);
-    return std::nullopt;
+    return -1;
   }
   int fd_raw;
   do {
@@ -168,36 +174,69 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
   } while (fd_raw < 0 && errno == EINTR);
   if (fd_raw < 0) {
     Fail(error, kCannotRead, path, errno);
-    return std::nullopt;
+    return -1;
   }
   Fd fd(fd_raw);
-  struct stat st{};
   if (::fstat(fd.get(), &st) != 0) {
     Fail(error, kCannotRead, path, errno);
-    return std::nullopt;
+    return -1;
   }
   if (S_ISDIR(st.st_mode)) {
     Fail(error, kCannotRead, path, EISDIR);
-    return std::nullopt;
+    return -1;
   }
   if (injected_err != 0) {
     Fail(error, kCannotRead, path, injected_err);
-    return std::nullopt;
+    return -1;
   }
-  std::string out;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
+  return fd.release();
+}
+
+// Hands the file's bytes to `take` a block at a time.
+template <class Take>
+bool ReadBlocks(const std::string& path, std::size_t blockSize, std::string* error, Take&& take) {
+  struct stat st{};
+  const int fd_raw = OpenForReading(path, error, st);
+  if (fd_raw < 0) return false;
+  Fd fd(fd_raw);
+  take.begin(st);
+  std::string buffer(blockSize, '\0');
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(error, kCannotRead, path, errno);
-      return std::nullopt;
+      return Fail(error, kCannotRead, path, errno);
     }
     if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+    take.block(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
-  return out;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+  struct Whole {
+    std::string out;
+    void begin(const struct stat& st) {
+      if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    }
+    void block(std::string_view bytes) { out.append(bytes); }
+  } whole;
+  if (!ReadBlocks(path, 65536, error, whole)) return std::nullopt;
+  return std::move(whole.out);
+}
+
+bool ReadLinesBy(const std::string& path, const std::function<void(std::string_view)>& take, std::string* error) {
+  struct Lines {
+    const std::function<void(std::string_view)>& take;
+    LineSplitter splitter;
+    void begin(const struct stat&) {}
+    void block(std::string_view bytes) { splitter.feed(bytes, take); }
+  } lines{take, {}};
+  if (!ReadBlocks(path, std::size_t{1} << 20, error, lines)) return false;
+  lines.splitter.finish(take);
+  return true;
 }
 
 FileBlocks::~FileBlocks() {
@@ -270,6 +309,20 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+  bool given = false;
+  return WriteFileAtomicFrom(
+      path,
+      [&](std::string_view& piece) {
+        if (given) return false;
+        piece = bytes;
+        given = true;
+        return true;
+      },
+      error);
+}
+
+bool WriteFileAtomicFrom(const std::string& path, const std::function<bool(std::string_view&)>& next,
+                         std::string* error) {
   const int injected_err = TakeInjected(IoDirection::Write, path);
   if (injected_err != 0 && !StrikesPartWay(injected_err)) {
     return Fail(error, kCannotWrite, path, injected_err);
@@ -315,11 +368,15 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   }
 
   int err = 0;
-  if (injected_err != 0) {
-    WriteAll(fd.get(), bytes.substr(0, bytes.size() / 2), err);
-    return abandon(injected_err);
+  std::string_view piece;
+  while (next(piece)) {
+    if (injected_err != 0) {
+      WriteAll(fd.get(), piece.substr(0, piece.size() / 2), err);
+      return abandon(injected_err);
+    }
+    if (!WriteAll(fd.get(), piece, err)) return abandon(err);
   }
-  if (!WriteAll(fd.get(), bytes, err)) return abandon(err);
+  if (injected_err != 0) return abandon(injected_err);
   if (::fdatasync(fd.get()) != 0) return abandon(errno);
   // On Linux the descriptor is gone even when close reports EINTR, and the data is already
   // synced; any other error (a network file system reporting a late write failure) is real.
@@ -341,7 +398,29 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                 std::string* error) {
-  return WriteFileAtomic(path, JoinLines(lines), error);
+  return WriteLinesFrom(path, lines.size(), [&](std::size_t i) { return std::string_view(lines[i]); }, error);
+}
+
+bool WriteLinesFrom(const std::string& path, std::size_t count,
+                    const std::function<std::string_view(std::size_t)>& lineAt, std::string* error) {
+  // Lines go out in pieces of about this size, so a large list is never held twice.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  std::string joined;
+  std::size_t line = 0;
+  return WriteFileAtomicFrom(
+      path,
+      [&](std::string_view& piece) {
+        if (line == count) return false;
+        joined.clear();
+        while (line < count && joined.size() < kPiece) {
+          joined += lineAt(line++);
+          joined += "\r\n";
+        }
+        std::replace(joined.begin(), joined.end(), '\0', '?');
+        piece = joined;
+        return true;
+      },
+      error);
 }
 
 bool AppendLine(const std::string& path, std::string_view line, std::string* error) {

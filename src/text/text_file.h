@@ -1,6 +1,7 @@
 // Reading and writing the program's files: whole files, text lines, and atomic replacement.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ class FileBlocks {
 // Reads a text file into lines; on failure returns false, sets *error and leaves `lines` as it was.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
 
+// Reads a text file a block at a time and hands its lines (as SplitLines cuts them) to `take` in
+// order, so that a large file is never held whole. A read that fails part way has handed out some
+// lines already: the caller keeps what it built only when this returns true.
+bool ReadLinesBy(const std::string& path, const std::function<void(std::string_view)>& take, std::string* error);
+
 // Replaces the file atomically: a temporary file in the same folder is written and fdatasync'ed,
 // renamed over the old one, and the folder is fsync'ed. On failure the old file is intact, the
 // temporary file is removed, and *error is set (the one exception: when only the final fsync of
@@ -57,7 +63,17 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // is followed: the file it points to is replaced and the link stays.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error);
 
+// The same, with the bytes given in pieces: next(piece) sets the next piece and returns true, or
+// returns false when there are no more. A piece need only stay valid until the next call.
+bool WriteFileAtomicFrom(const std::string& path, const std::function<bool(std::string_view&)>& next,
+                         std::string* error);
+
+// The lines as JoinLines joins them, written atomically.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error);
+// The same for `count` lines read through lineAt(i), written a piece at a time rather than joined
+// first.
+bool WriteLinesFrom(const std::string& path, std::size_t count,
+                    const std::function<std::string_view(std::size_t)>& lineAt, std::string* error);
 
 // Appends the line and CR LF as one write, so that another process appending to the same file at
 // the same moment never cuts it; when the file's last line has no line end, one is written first.

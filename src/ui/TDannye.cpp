@@ -31,7 +31,14 @@ TDannye::TDannye(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TDannye",
                     QStringLiteral("Данные, формирующие образ Тавиолы 1.0")) {
   Reacword_ =
-      new ListMemo([this]() -> const std::vector<std::string>& { return m().Reacword.lines(); },
+      new ListMemo(
+          [this]() -> const std::vector<std::string>& {
+            if (baseVersion_ != m().Reacword.version()) {
+              baseLines_ = m().Reacword.lines();
+              baseVersion_ = m().Reacword.version();
+            }
+            return baseLines_;
+          },
                    [this](std::vector<std::string> lines) { m().Reacword = std::move(lines); }, this);
   Reacword_->setObjectName(QStringLiteral("Reacword"));
   Reacword_->setMinimumSize(360, 360);

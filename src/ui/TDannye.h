@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "life/data_lists.h"
 #include "ui/window_parts.h"
@@ -22,6 +25,10 @@ class TDannye : public TaviolaWindow {
   void showPhraseLists(bool shown);
 
   ListMemo* Reacword_;
+  // The base is held compactly, not as a vector of lines: the panel keeps its own copy, made
+  // anew only when the base has changed.
+  std::vector<std::string> baseLines_;
+  std::uint64_t baseVersion_ = ~std::uint64_t{0};
   QWidget* phrasePanel_;
   std::array<ListMemo*, kSituationCount> situations_{};
   bool phraseListsShown_ = false;

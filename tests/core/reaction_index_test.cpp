@@ -208,7 +208,7 @@ TEST_F(IndexedAgainstPlain, RandomTeachingSequencesKeepTheIndexInStep) {
         } else if (op < 95) {
           const std::size_t at = g.below(size);
           // Auto-teach adds a variant; the data panel may rewrite the entry entirely.
-          const std::string updated = g.chance(50) ? plain.Reacword[at] + "|" + g.pick(kAnswers) : line;
+          const std::string updated = g.chance(50) ? std::string(plain.Reacword[at]) + "|" + g.pick(kAnswers) : line;
           change([&](ReactionList& l) { l.set(at, updated); });
         } else if (op < 98) {
           const auto all = g.base(20);

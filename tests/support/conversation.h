@@ -44,6 +44,7 @@ class Conversation : public ::testing::Test {
     for (const auto& line : cp) out.push_back(ToUtf8(line));
     return out;
   }
+  static std::vector<std::string> Utf8(const ReactionList& cp) { return Utf8(cp.lines()); }
   // Every theme list holds one phrase naming it, so a reply shows which list it came from.
   void nameEveryThemeList() {
     for (int b = 0; b < kThemeBaseCount; ++b) {

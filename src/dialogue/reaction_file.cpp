@@ -1,0 +1,22 @@
+// The reaction base as a file.
+#include "dialogue/reaction_file.h"
+
+#include <string_view>
+
+#include "dialogue/reaction_list.h"
+#include "text/text_file.h"
+
+namespace tav {
+
+bool ReadReactionBase(const std::string& path, ReactionList& list, std::string* error) {
+  ReactionList read;
+  if (!ReadLinesBy(path, [&](std::string_view line) { read.push_back(line); }, error)) return false;
+  list = std::move(read);
+  return true;
+}
+
+bool WriteReactionBase(const std::string& path, const ReactionList& list, std::string* error) {
+  return WriteLinesFrom(path, list.size(), [&](std::size_t i) { return list[i]; }, error);
+}
+
+}  // namespace tav
