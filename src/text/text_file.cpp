@@ -195,22 +195,16 @@ int OpenForReading(const std::string& path, std::string* error, struct stat& st)
 // Hands the file's bytes to `take` a block at a time.
 template <class Take>
 bool ReadBlocks(const std::string& path, std::size_t blockSize, std::string* error, Take&& take) {
-  struct stat st{};
-  const int fd_raw = OpenForReading(path, error, st);
-  if (fd_raw < 0) return false;
-  Fd fd(fd_raw);
-  take.begin(st);
+  FileBlocks file;
+  if (!file.open(path, error)) return false;
+  take.begin(file.size());
   std::string buffer(blockSize, '\0');
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Fail(error, kCannotRead, path, errno);
-    }
-    if (n == 0) break;
+    const long n = file.read(buffer.data(), buffer.size(), error);
+    if (n < 0) return false;
+    if (n == 0) return true;
     take.block(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
-  return true;
 }
 
 }  // namespace
@@ -218,9 +212,7 @@ bool ReadBlocks(const std::string& path, std::size_t blockSize, std::string* err
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
   struct Whole {
     std::string out;
-    void begin(const struct stat& st) {
-      if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    }
+    void begin(std::size_t size) { out.reserve(size); }
     void block(std::string_view bytes) { out.append(bytes); }
   } whole;
   if (!ReadBlocks(path, 65536, error, whole)) return std::nullopt;
@@ -231,7 +223,7 @@ bool ReadLinesBy(const std::string& path, const std::function<void(std::string_v
   struct Lines {
     const std::function<void(std::string_view)>& take;
     LineSplitter splitter;
-    void begin(const struct stat&) {}
+    void begin(std::size_t) {}
     void block(std::string_view bytes) { splitter.feed(bytes, take); }
   } lines{take, {}};
   if (!ReadBlocks(path, std::size_t{1} << 20, error, lines)) return false;
@@ -245,25 +237,15 @@ FileBlocks::~FileBlocks() {
 
 bool FileBlocks::open(const std::string& path, std::string* error) {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
   path_ = path;
-  failNextRead_ = TakeInjected(IoDirection::Read, path);
-  if (failNextRead_ != 0 && !StrikesPartWay(failNextRead_)) return Fail(error, kCannotRead, path, failNextRead_);
-  int fd_raw;
-  do {
-    fd_raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd_raw < 0 && errno == EINTR);
-  if (fd_raw < 0) return Fail(error, kCannotRead, path, errno);
-  Fd fd(fd_raw);
   struct stat st{};
-  if (::fstat(fd.get(), &st) != 0) return Fail(error, kCannotRead, path, errno);
-  if (S_ISDIR(st.st_mode)) return Fail(error, kCannotRead, path, EISDIR);
-  fd_ = fd.release();
-  return true;
+  fd_ = OpenForReading(path, error, st);
+  size_ = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  return fd_ >= 0;
 }
 
 long FileBlocks::read(char* into, std::size_t size, std::string* error) {
-  int err = fd_ < 0 ? EBADF : failNextRead_;
+  int err = fd_ < 0 ? EBADF : 0;
   while (err == 0) {
     const ssize_t n = ::read(fd_, into, size);
     if (n >= 0) return static_cast<long>(n);

@@ -26,8 +26,7 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // A file read a block at a time, for a reader that may stop early and need not hold the file
-// whole. Injected failures (below) reach it as they reach the other helpers: a refusal at the
-// open, a failing device at the first read.
+// whole. Injected failures (below) reach it at the opening.
 class FileBlocks {
  public:
   FileBlocks() = default;
@@ -40,11 +39,13 @@ class FileBlocks {
   // Up to `size` bytes into `into`: how many were read, 0 at the end, -1 (and *error set) on
   // failure.
   long read(char* into, std::size_t size, std::string* error);
+  // The size the file had when opened, when it is a regular file (0 otherwise): a hint only.
+  std::size_t size() const { return size_; }
 
  private:
   std::string path_;
   int fd_ = -1;
-  int failNextRead_ = 0;
+  std::size_t size_ = 0;
 };
 
 // Reads a text file into lines; on failure returns false, sets *error and leaves `lines` as it was.
