@@ -180,11 +180,20 @@ live() {
   fi
   ls main.t10.bad tav10.dat.bad main.clo.bad main.clh.bad main.sbj.bad reacword.wrd.bad 2>/dev/null &&
     fail "life $life set files aside"
-  for f in "${earlier[@]}"; do
-    [ -e "$f" ] && fail "life $life started without clearing away $f"
+  # Only a life that got as far as its first save had surely finished starting; a kill may land
+  # before the start has looked at the folder.
+  if grep -q '^saved ' out; then
+    for f in "${earlier[@]}"; do
+      [ -e "$f" ] && fail "life $life started without clearing away $f"
+    done
+  fi
+  # A temporary file of this life left behind is a save the kill cut off.
+  for f in $(compgen -G '.*.tmp-*'); do
+    if [[ " ${earlier[*]} " != *" $f "* ]]; then
+      cut_saves=$((cut_saves + 1))
+      break
+    fi
   done
-  # A temporary file left behind is a save the kill cut off.
-  compgen -G '.*.tmp-*' > /dev/null && cut_saves=$((cut_saves + 1))
   check_files
 }
 
