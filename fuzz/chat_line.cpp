@@ -33,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   if ((flags & 4) != 0) makeStill();
 
-  // The newest line is one of the file's lines (or nothing), never a piece of two.
+  // The newest line is one of the file's lines (or nothing), never a piece of two; while it is
+  // still being written there is none to take yet.
   const bool oneLine = (flags & 1) != 0;
   std::string error;
   const auto newest = tav::ReadChatLine("chat.txt", oneLine, &error);
-  TAV_FUZZ_CHECK(newest.has_value());
+  TAV_FUZZ_CHECK(error.empty());
   const auto lines = tav::SplitLines(file);
-  TAV_FUZZ_CHECK(newest->empty() || std::find(lines.begin(), lines.end(), *newest) != lines.end());
+  TAV_FUZZ_CHECK(!newest || newest->empty() ||
+                 std::find(lines.begin(), lines.end(), *newest) != lines.end());
 
   auto& host = tav::fuzz::FreshModel::Host();
   tav::Model m = tav::fuzz::FreshModel::Make(tav::fuzz::Seed(file));

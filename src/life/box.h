@@ -20,9 +20,8 @@ void boxopenClick(Model& m);
 // instead of the one already there.
 void boxopenDblClick(Model& m);
 void boxcloseDblClick(Model& m);
-// A click on the thing takes it off the table; the box is left as it is.
+// A click or a double click on the thing puts it back into the box, which stays open.
 void thingClick(Model& m);
-// A double click on the thing swaps it for another one from the box.
 void thingDblClick(Model& m);
 // "Дать вещь": opens the box and puts one thing on the table.
 void datthingClick(Model& m);

@@ -36,10 +36,11 @@ bool StillForASecond(const std::string& path) {
 bool ReadAndAnswer(Model& m) {
   std::string error;
   const auto newest = ReadChatLine(ChatFile(), m.menu.OneLine, &error);
-  if (!newest) {
+  if (!newest && !error.empty()) {
     m.host.ioError(error);
     return false;
   }
+  if (!newest) return true;  // the newest line is still being written: it is taken at a later tick
   std::string line = *newest;
   auto p = line.find(": ");
   const auto b = line.find(' ');
@@ -74,12 +75,13 @@ void WritePendingReply(Model& m) {
 std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error) {
   const auto bytes = ReadWholeFile(path, error);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = SplitLines(*bytes);
-  const std::string_view text(bytes->data(), std::min(bytes->size(), bytes->find('\0')));
-  if (!lines.empty() && !EndsWithLineEnd(text) && !StillForASecond(path)) {
-    lines.pop_back();  // still being written
-  }
+  const std::vector<std::string> lines = SplitLines(*bytes);
   if (lines.empty()) return std::string();
+  const std::string_view text(bytes->data(), std::min(bytes->size(), bytes->find('\0')));
+  // Only the last line can be unfinished, and only the one wanted matters: another line in its
+  // place would be answered instead of it, and the reply would leave it unanswered for good.
+  const bool wantsLast = !firstLine || lines.size() == 1;
+  if (wantsLast && !EndsWithLineEnd(text) && !StillForASecond(path)) return std::nullopt;
   return firstLine ? lines.front() : lines.back();
 }
 

@@ -12,9 +12,10 @@ struct Model;
 // or (chat off) let her speak by herself; then the user has been idle one tick longer.
 void ChatTick(Model& m);
 
-// The newest complete line of the chat file (the first in one-line mode). A last line without a
-// line end is taken only once the file has been still for a second: another copy may be writing
-// it. nullopt, with *error set, when the file is missing or cannot be read.
+// The newest line of the chat file (the first in one-line mode); an empty file gives an empty
+// line. A last line without a line end is taken only once the file has been still for a second:
+// another copy may be writing it, so until then there is nothing to take (nullopt, *error left
+// empty). nullopt, with *error set, when the file is missing or cannot be read.
 std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error);
 // Appends one line as a single write, starting a new line first when the file's last line has
 // no line end; in one-line mode the file is replaced by the line. False, with *error set, when it

@@ -10,6 +10,7 @@
 #include "fake_host.h"
 #include "life/box.h"
 #include "life/note.h"
+#include "profile/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -145,6 +146,21 @@ TEST_F(NoteTest, ClosingTheWindowRemovesTheNoteWhileSheIsStillOut) {
   EXPECT_FALSE(m.hero.NoteOnTable);
   EXPECT_EQ(m.hero.place, Place::Shop);
   EXPECT_TRUE(m.protokol.empty());
+}
+
+// A new game starts without her old note: an empty note window, not the words of an errand of
+// the game before.
+TEST(NoteNewGame, ANewGameTakesTheNoteAndEmptiesIt) {
+  for (NewGameSender sender : {NewGameSender::novaja, NewGameSender::Main}) {
+    SCOPED_TRACE(sender == NewGameSender::novaja ? "from the menu" : "at start-up");
+    FakeHost host;
+    Model m(host);
+    m.hero.NoteOnTable = true;
+    m.notetext = {ToCp1251("Я в магазине."), "", ToCp1251("Маша")};
+    newgameClick(m, sender);
+    EXPECT_FALSE(m.hero.NoteOnTable);
+    EXPECT_TRUE(m.notetext.empty());
+  }
 }
 
 }  // namespace

@@ -118,6 +118,39 @@ TEST_F(Chat, AnUnfinishedLastLineWaitsUntilTheFileIsStill) {
   EXPECT_EQ(GameFolder::read("chat.txt").substr(GameFolder::read("chat.txt").size() - 2), "\r\n");
 }
 
+// While the newest line has no line end yet, the tick takes nothing: neither an empty line (which
+// she would answer under the user's name) nor an older line, after which her reply would bury the
+// newest one unanswered.
+TEST_F(Chat, AnUnfinishedNewestLineIsNeitherEmptyNorReplacedByAnOlderOne) {
+  struct Case {
+    const char* file;
+    bool oneLine;
+    std::vector<std::string> answered;
+  };
+  const Case cases[] = {
+      {"Маша: Привет", false, {"Маша: Привет", "Оля: Здравствуй!"}},
+      {"Маша: Привет", true, {"Оля: Здравствуй!"}},
+      {"Петя: раньше\r\nМаша: Привет", false, {"Петя: раньше", "Маша: Привет", "Оля: Здравствуй!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.oneLine ? ", one line" : ""));
+    m.Dialog.clear();
+    m.dlg = {};  // a repeated phrase would be answered differently
+    m.win.NewName = ToCp1251("Человек");
+    m.menu.OneLine = c.oneLine;
+    writeFile(c.file);
+    ChatTick(m);
+    EXPECT_TRUE(m.Dialog.empty());
+    EXPECT_FALSE(m.hero.ChatReplyPending);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(GameFolder::read("chat.txt"), ToCp1251(c.file));
+    makeOld("chat.txt");
+    ChatTick(m);
+    EXPECT_EQ(ToUtf8(m.win.NewName), "Маша");
+    EXPECT_EQ(fileLines(), c.answered);
+  }
+}
+
 TEST_F(Chat, AReplyThatCannotBeWrittenStaysPending) {
   writeFile("Маша: Привет\r\n");
   ChatTick(m);

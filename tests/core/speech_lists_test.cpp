@@ -1,6 +1,7 @@
 // Tests of the built-in phrase lists she speaks from by herself: presence, line counts and line form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -105,6 +106,36 @@ TEST(SpeechLists, RepeatNoLineEvenInAnotherCaseOrPunctuation) {
       const auto [it, fresh] = firstWithKey.emplace(LooseKey(line), line);
       EXPECT_TRUE(fresh) << "\"" << ToUtf8(line) << "\" repeats \"" << ToUtf8(it->second) << "\"";
     }
+  }
+}
+
+// Each situation is known by the line that shows its register; the built-in list must say that
+// line word for word, since the phrase lists of a personality are compared and edited as text.
+TEST(SpeechLists, HoldTheLineThatShowsEachSituation) {
+  struct Sample {
+    std::string_view path;
+    std::string_view line;  // UTF-8
+  };
+  constexpr std::array<Sample, 12> kSamples = {{
+      {"lists/Utesh.txt", "У тебя что-то случилось?"},
+      {"lists/Razvlek.txt", "Давай чаю попьем?"},
+      {"lists/Zaloba.txt", "Скажи мне что-нибудь хорошее!"},
+      {"lists/Rugan.txt", "Знаешь, нам лучше сегодня не общаться."},
+      {"lists/Golod.txt", "Я есть хочу."},
+      {"lists/Bolen.txt", "У меня голова болит."},
+      {"lists/Sleep.txt", "У меня глаза слипаются."},
+      {"lists/Sex.txt", "Ты умеешь делать массаж?"},
+      {"lists/Skuka.txt", "Мне скучно."},
+      {"lists/Tvorch.txt", "Меня переполняют интересные идеи!"},
+      {"lists/Vozbuzhd.txt", "Да..."},
+      {"lists/Orgazm.txt", "Как хорошо..."},
+  }};
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(std::string(sample.path));
+    if (!RawFile(sample.path).has_value()) continue;  // reported above
+    const std::vector<std::string> lines = EmbeddedLines(sample.path);
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), ToCp1251(sample.line)) != lines.end())
+        << "no line \"" << sample.line << "\"";
   }
 }
 
