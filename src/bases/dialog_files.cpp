@@ -61,6 +61,7 @@ void N21Click(Model& m) {
 void SaveRazgovorClick(Model& m) { SaveList(m, TextDialog(true), m.Dialog.lines()); }
 
 void PokazatReacwordClick(Model& m) { m.host.showWindow("Данные, формирующие образ Тавиолы 1.0"); }
+void DannyePokazatClick(Model& m) { PokazatReacwordClick(m); }
 
 void MustSaveClick(Model& m) { m.menu.MustSave = !m.menu.MustSave; }
 

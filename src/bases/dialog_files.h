@@ -16,6 +16,8 @@ void N21Click(Model& m);
 void SaveRazgovorClick(Model& m);
 // "Показать базу реплик": the data window.
 void PokazatReacwordClick(Model& m);
+// The never-shown button of the data window that shows it, as the menu item does.
+void DannyePokazatClick(Model& m);
 // "Сохранять базы при сохранении игры".
 void MustSaveClick(Model& m);
 

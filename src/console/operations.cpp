@@ -50,6 +50,7 @@ std::vector<Operation> MakeOperations() {
       Op("N22Click", N22Click, "PATH"),
       Op("SaveRazgovorClick", SaveRazgovorClick, "PATH"),
       Op("PokazatReacwordClick", PokazatReacwordClick),
+      Op("DannyePokazatClick", DannyePokazatClick),
       Op("MustSaveClick", MustSaveClick),
       Op("DialogIzFailaClick", DialogIzFailaClick, "PATH"),
       Op("OdnaOdezhdaClick", OdnaOdezhdaClick),

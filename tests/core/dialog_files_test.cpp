@@ -27,6 +27,13 @@ TEST_F(DialogFiles, SeparatorsStartNewDialogsAndMarkerLinesAreSkipped) {
                                                          "ПОКА||--"}));
 }
 
+// The menu item and the data window's own hidden button both show the window holding the base.
+TEST_F(DialogFiles, BothWaysOfShowingTheBaseShowTheDataWindow) {
+  PokazatReacwordClick(m);
+  DannyePokazatClick(m);
+  EXPECT_EQ(host.shownWindows, std::vector<std::string>(2, "Данные, формирующие образ Тавиолы 1.0"));
+}
+
 TEST_F(DialogFiles, LearningCanRunInStepsAndStopEarlyKeepingWhatWasLearned) {
   GameFolder::write("d.txt", ToCp1251("раз\r\nдва\r\nтри\r\n"));
   host.fileAnswers = {"d.txt"};
