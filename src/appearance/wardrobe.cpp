@@ -96,9 +96,11 @@ void primenitClick(Model& m) {
 void PictureDblClick(Model& m, int slot) {
   FileDialog dialog;
   if (IsReplaceableTop(slot)) {
-    dialog.filters = {{"All", "*.bmp;*.ico;*.emf;*.wmf"}, {"Bitmaps", "*.bmp"}, {"Icons", "*.ico"}};
+    dialog.filters = {{"All (*.bmp;*.ico;*.emf;*.wmf)", "*.bmp;*.ico;*.emf;*.wmf"},
+                      {"Bitmaps (*.bmp)", "*.bmp"},
+                      {"Icons (*.ico)", "*.ico"}};
   } else {
-    dialog.filters = {{"Icons", "*.ico"}};
+    dialog.filters = {{"Icons (*.ico)", "*.ico"}};
   }
   const std::string path = m.host.chooseFile(dialog);
   if (!path.empty()) {

@@ -62,7 +62,10 @@ TEST_F(Wardrobe, LoadingAPictureSetsTheSlotAndThePictureType) {
   m.GarderobType[4] = "i";
   PictureDblClick(m, 70);  // cancelled: the heights are applied all the same
   EXPECT_EQ(m.clothes.TopHeights[4], 32);
-  EXPECT_EQ(host.fileDialogs[0].filters.size(), 3u);
+  ASSERT_EQ(host.fileDialogs[0].filters.size(), 3u);
+  EXPECT_EQ(host.fileDialogs[0].filters[0].caption, "All (*.bmp;*.ico;*.emf;*.wmf)");
+  EXPECT_EQ(host.fileDialogs[0].filters[1].caption, "Bitmaps (*.bmp)");
+  EXPECT_EQ(host.fileDialogs[0].filters[2].caption, "Icons (*.ico)");
 }
 
 TEST_F(Wardrobe, AFileThatIsNotAPictureChangesNothing) {
@@ -71,7 +74,8 @@ TEST_F(Wardrobe, AFileThatIsNotAPictureChangesNothing) {
   PictureDblClick(m, 0);
   EXPECT_EQ(host.errors.size(), 1u);
   EXPECT_TRUE(m.profile.wardrobeFiles[0].empty());
-  EXPECT_EQ(host.fileDialogs[0].filters.size(), 1u);  // icons only for variants
+  ASSERT_EQ(host.fileDialogs[0].filters.size(), 1u);  // icons only for variants
+  EXPECT_EQ(host.fileDialogs[0].filters[0].caption, "Icons (*.ico)");
 }
 
 TEST_F(Wardrobe, TheStandardWardrobeForgetsEveryFile) {
