@@ -93,6 +93,7 @@ void newgameClick(Model& m, NewGameSender sender) {
   m.hero.BinFull = false;
   m.hero.setParams({500, 500, 500, 500, 500, 500, 500, 500});
   m.hero.NoteOnTable = false;
+  m.notetext.clear();
   SetCaption(m);
 }
 
