@@ -117,7 +117,8 @@ void PictureDblClick(Model& m, int slot) {
       if (IsReplaceableTop(slot)) {
         // Only an exact lower-case ".ico" counts as an icon-sized picture.
         const bool icon = name->size() >= 4 && name->compare(name->size() - 4, 4, ".ico") == 0;
-        m.GarderobType.resize(kReplaceableTops, "i");
+        // A short list is filled up to the twelve tops; lines after the twelfth are kept.
+        if (m.GarderobType.size() < kReplaceableTops) m.GarderobType.resize(kReplaceableTops, "i");
         m.GarderobType[static_cast<std::size_t>(slot - 66)] = icon ? "i" : "b";
       }
     }

@@ -68,6 +68,20 @@ TEST_F(Wardrobe, LoadingAPictureSetsTheSlotAndThePictureType) {
   EXPECT_EQ(host.fileDialogs[0].filters[2].caption, "Icons (*.ico)");
 }
 
+// Lines after the twelfth have no effect, but they belong to the .clh file and are written back.
+TEST_F(Wardrobe, LoadingAPictureKeepsTheLinesAfterTheTwelfth) {
+  testing::GameFolder::write("dress.bmp", "x");
+  host.pictures = {"dress.bmp"};
+  host.fileAnswers = {"dress.bmp"};
+  m.GarderobType.assign(12, "i");
+  m.GarderobType.insert(m.GarderobType.end(), {"b", "extra"});
+  PictureDblClick(m, 66);  // maika1
+  ASSERT_EQ(m.GarderobType.size(), 14u);
+  EXPECT_EQ(m.GarderobType[0], "b");
+  EXPECT_EQ(m.GarderobType[12], "b");
+  EXPECT_EQ(m.GarderobType[13], "extra");
+}
+
 TEST_F(Wardrobe, AFileThatIsNotAPictureChangesNothing) {
   testing::GameFolder::write("notes.txt", "x");
   host.fileAnswers = {"notes.txt"};
