@@ -82,8 +82,13 @@ void GarderPrimenClick(Model& m) {
   ShowReplaceable(m);
 }
 
+int ChosenVariant(const Model& m, int group) {
+  const int n = m.win.GarderobSelection[static_cast<std::size_t>(group)];
+  return (n >= 1 && n <= VariantCount(group)) ? n : VariantCount(group);
+}
+
 void GroupApply(Model& m, int group) {
-  const int variant = m.win.GarderobSelection[static_cast<std::size_t>(group)];
+  const int variant = ChosenVariant(m, group);
   m.wardrobe.items[static_cast<std::size_t>(GroupItem(group))] =
       m.wardrobe.editor[static_cast<std::size_t>(VariantSlot(group, variant))];
 }

@@ -44,6 +44,20 @@ TEST_F(Wardrobe, StoredChoicesOutOfRangeMeanTheLastVariant) {
   EXPECT_EQ(item("ubka1").builtin, "ubkaa6");
 }
 
+// A group always has one chosen variant: a selection outside the group (set from outside the
+// editor) counts as the group's last variant when applied and when saved, and never reads past
+// the group's pictures.
+TEST_F(Wardrobe, ASelectionOutsideItsGroupMeansTheLastVariant) {
+  m.win.GarderobSelection = {0, 7, 99, -1, 6, 1, 1, 1, 1};
+  primenitClick(m);
+  EXPECT_EQ(item("maika13").builtin, "maikaa12");
+  EXPECT_EQ(item("maika14").builtin, "maikab6");
+  EXPECT_EQ(item("maika15").builtin, "maikac6");
+  EXPECT_EQ(item("maika16").builtin, "maikad6");
+  EXPECT_EQ(ChosenVariant(m, 0), 12);
+  EXPECT_EQ(ChosenVariant(m, 4), 6);
+}
+
 TEST_F(Wardrobe, LoadingAPictureSetsTheSlotAndThePictureType) {
   testing::GameFolder::write("shirt.ICO", "x");
   testing::GameFolder::write("dress.bmp", "x");
