@@ -121,7 +121,7 @@ void Bed(Scene& s, const Model& m) {
 void Bathroom(Scene& s, const Model& m) {
   s.shape("stena2", LayoutRect("stena2"), s.colour(kWallEnd), s.colour(kDoorContour));
   s.shape("stena1", LayoutRect("stena1"), s.colour(kBathWalls), s.colour(kBathContour));
-  s.shape("stena4", LayoutRect("stena4"), 0xDAE6BD, s.colour(kBathContour));
+  s.shape("stena4", LayoutRect("stena4"), m.decor.stena4Fill, s.colour(kBathContour));
   s.shape("stena3", LayoutRect("stena3"), s.colour(kTiles), s.colour(kBathContour), true);
   s.laidOut("zerkalo", Picture{"zerkalo", {}});
   s.laidOut("kafelpol2", m.decor.room.floor);
@@ -137,7 +137,7 @@ void Bathroom(Scene& s, const Model& m) {
   }
   const MovableShapes d = MovableShapesOf(m);
   s.picture("zanaves", d.zanaves, m.decor.room.curtain);
-  s.shape("bathpalka", LayoutRect("bathpalka"), s.colour(kRod), s.colour(kRodContour));
+  s.shape("bathpalka", LayoutRect("bathpalka"), m.decor.bathpalkaFill, s.colour(kRodContour));
   s.shape("stolb", LayoutRect("stolb"), s.colour(kRod), s.colour(kRodContour));
   s.picture("metla", {544, 128, 25, 129}, "Уборка комнаты");
   if (h.Puddle) s.picture("voda", {608, 200, 41, 33});

@@ -110,6 +110,13 @@ void ShowMatAndCurtain(RoomDecoration& room, bool blue) {
 
 int InRangeOr(int n, int last) { return (n >= 1 && n < last) ? n : last; }
 
+// Paints every shape of a setting, the two that do not share the setting's stored value included.
+void PaintSetting(Model& m, int setting, std::int32_t colour) {
+  m.roomColours[static_cast<std::size_t>(setting)] = colour;
+  if (setting == kBathWalls) m.decor.stena4Fill = colour;
+  if (setting == kCurtainRod) m.decor.bathpalkaFill = colour;
+}
+
 }  // namespace
 
 bool CustomWallpaper(int wallpaper) { return wallpaper != 1 && wallpaper != 3 && wallpaper != 4; }
@@ -135,7 +142,7 @@ void ColourButtonClick(Model& m, int setting) {
   const std::optional<std::int32_t> colour = m.host.chooseColour(m.decor.lastChosenColour);
   if (!colour) return;
   m.decor.lastChosenColour = *colour;
-  m.roomColours[static_cast<std::size_t>(setting)] = *colour;
+  PaintSetting(m, setting, *colour);
 }
 
 void colorwallClick(Model& m) { m.host.showModal(ModalWindow::TColors); }
@@ -217,7 +224,11 @@ void predmetButtonClick(Model& m) {
 
 void UbratPredmetClick(Model& m) { m.decor.room.nightstand = {"empty", {}}; }
 
-void ApplyStoredColours(Model& m) { m.roomColours = m.profile.colours; }
+void ApplyStoredColours(Model& m) {
+  for (int setting = 0; setting < kColourSettings; ++setting) {
+    PaintSetting(m, setting, m.profile.colours[static_cast<std::size_t>(setting)]);
+  }
+}
 
 void ApplyStoredDecoration(Model& m, bool atStartUp) {
   ProfileRecord& r = m.profile;

@@ -45,6 +45,11 @@ struct DecorationState {
   DecorationChoices dialog;
   RoomDecoration room;
   std::int32_t lastChosenColour = 0;  // the colour dialog opens on the colour chosen last
+  // The second bathroom wall (stena4) and the curtain rail (bathpalka) start in shades of their
+  // own; the value stored for their setting is that of its first shape (stena1, stolb), so these
+  // two follow it only once the setting is painted.
+  std::int32_t stena4Fill = 0x00DAE6BD;     // RGB(189, 230, 218)
+  std::int32_t bathpalkaFill = 0x00BCC199;  // RGB(153, 193, 188)
 };
 
 // Whether a wallpaper number names the file rather than a built-in wallpaper.

@@ -54,9 +54,12 @@ void ButtonFaceClick(Model& m) {
 
   const std::optional<std::string> awakeName = AcceptPictureFile(m, awake);
   if (!awakeName) return;
+  // The awake picture is in face 36 before the asleep one is tried; if that one fails, it stays
+  // there, but neither name is kept.
+  m.face.customAwake = *awakeName;
   const std::optional<std::string> asleepName = AcceptPictureFile(m, asleep);
   if (!asleepName) return;
-  m.face.customAwake = m.profile.faceAwakeFile = *awakeName;
+  m.profile.faceAwakeFile = *awakeName;
   m.face.customAsleep = m.profile.faceAsleepFile = *asleepName;
   // Shown, not chosen: it is saved as her face only once its radio button is checked.
   m.face.shown = kCustomFace;
@@ -71,9 +74,10 @@ void ApplyStoredFace(Model& m) {
   const std::string awake = ToUtf8(r.faceAwakeFile);
   const std::string asleep = ToUtf8(r.faceAsleepFile);
   if (!r.faceAwakeFile.empty() && !r.faceAsleepFile.empty() && FileExists(awake) &&
-      FileExists(asleep) && AcceptPictureFile(m, awake) && AcceptPictureFile(m, asleep)) {
+      FileExists(asleep) && AcceptPictureFile(m, awake)) {
+    // As in the chooser: an asleep picture that does not read leaves the awake one loaded.
     m.face.customAwake = r.faceAwakeFile;
-    m.face.customAsleep = r.faceAsleepFile;
+    if (AcceptPictureFile(m, asleep)) m.face.customAsleep = r.faceAsleepFile;
   }
   faceClick(m, (r.face >= 1 && r.face < kCustomFace) ? r.face : kCustomFace);
 }

@@ -82,8 +82,13 @@ void GarderPrimenClick(Model& m) {
   ShowReplaceable(m);
 }
 
+int ChosenVariant(const Model& m, int group) {
+  const int n = m.win.GarderobSelection[static_cast<std::size_t>(group)];
+  return (n >= 1 && n <= VariantCount(group)) ? n : VariantCount(group);
+}
+
 void GroupApply(Model& m, int group) {
-  const int variant = m.win.GarderobSelection[static_cast<std::size_t>(group)];
+  const int variant = ChosenVariant(m, group);
   m.wardrobe.items[static_cast<std::size_t>(GroupItem(group))] =
       m.wardrobe.editor[static_cast<std::size_t>(VariantSlot(group, variant))];
 }
@@ -96,9 +101,11 @@ void primenitClick(Model& m) {
 void PictureDblClick(Model& m, int slot) {
   FileDialog dialog;
   if (IsReplaceableTop(slot)) {
-    dialog.filters = {{"All", "*.bmp;*.ico;*.emf;*.wmf"}, {"Bitmaps", "*.bmp"}, {"Icons", "*.ico"}};
+    dialog.filters = {{"All (*.bmp;*.ico;*.emf;*.wmf)", "*.bmp;*.ico;*.emf;*.wmf"},
+                      {"Bitmaps (*.bmp)", "*.bmp"},
+                      {"Icons (*.ico)", "*.ico"}};
   } else {
-    dialog.filters = {{"Icons", "*.ico"}};
+    dialog.filters = {{"Icons (*.ico)", "*.ico"}};
   }
   const std::string path = m.host.chooseFile(dialog);
   if (!path.empty()) {
@@ -115,7 +122,8 @@ void PictureDblClick(Model& m, int slot) {
       if (IsReplaceableTop(slot)) {
         // Only an exact lower-case ".ico" counts as an icon-sized picture.
         const bool icon = name->size() >= 4 && name->compare(name->size() - 4, 4, ".ico") == 0;
-        m.GarderobType.resize(kReplaceableTops, "i");
+        // A short list is filled up to the twelve tops; lines after the twelfth are kept.
+        if (m.GarderobType.size() < kReplaceableTops) m.GarderobType.resize(kReplaceableTops, "i");
         m.GarderobType[static_cast<std::size_t>(slot - 66)] = icon ? "i" : "b";
       }
     }

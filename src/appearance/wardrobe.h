@@ -33,6 +33,8 @@ std::string EditorPictureName(int slot);
 int GroupItem(int group);
 // The slot of variant v (1-based) of a group.
 int VariantSlot(int group, int variant);
+// The chosen variant of a group (1-based); a selection outside the group means its last variant.
+int ChosenVariant(const Model& m, int group);
 // The built-in pictures every room item shows before the wardrobe is applied.
 WardrobeState DesignWardrobe();
 

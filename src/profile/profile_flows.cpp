@@ -115,7 +115,7 @@ void RefreshProfileRecord(Model& m, bool allFlags) {
   r.face = (m.win.FaceNumber >= 1 && m.win.FaceNumber <= 35) ? m.win.FaceNumber : 36;
   r.params = m.hero.params();
   for (int g = 0; g < kVariantGroups; ++g) {
-    r.wardrobe[static_cast<std::size_t>(g)] = m.win.GarderobSelection[static_cast<std::size_t>(g)];
+    r.wardrobe[static_cast<std::size_t>(g)] = ChosenVariant(m, g);
   }
 }
 

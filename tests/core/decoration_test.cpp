@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/model.h"
+#include "app/room_scene.h"
 #include "fake_host.h"
 #include "game_folder.h"
 #include "profile/profile_flows.h"
@@ -86,6 +87,36 @@ TEST_F(Decoration, ContourColoursChosenInTheColoursWindowComeBackFromTheProfile)
   EXPECT_EQ(next.roomColours[10], 0x00102030);
   EXPECT_EQ(next.roomColours[12], 0x00405060);
   EXPECT_EQ(next.roomColours, m.roomColours);
+}
+
+std::int32_t FillOf(const Model& m, const std::string& shape) {
+  for (const SceneObject& o : RoomScene(m)) {
+    if (o.name == shape) return o.fill;
+  }
+  ADD_FAILURE() << shape << " is not in the room";
+  return -1;
+}
+
+// The second bathroom wall and the curtain rail start in shades of their own, but a colour chosen
+// or stored for their setting paints them with the rest of it.
+TEST_F(Decoration, BathWallsAndCurtainRodPaintBothOfTheirShapes) {
+  EXPECT_EQ(FillOf(m, "stena1"), 0x00CED3AF);
+  EXPECT_EQ(FillOf(m, "stena4"), 0x00DAE6BD);
+  EXPECT_EQ(FillOf(m, "stolb"), 0x00BBBB8E);
+  EXPECT_EQ(FillOf(m, "bathpalka"), 0x00BCC199);
+
+  host.colourAnswers = {0x00112233, 0x00445566};
+  colorbathClick(m);
+  colorbathdecorClick(m);
+  for (const char* shape : {"stena1", "stena4"}) EXPECT_EQ(FillOf(m, shape), 0x00112233) << shape;
+  for (const char* shape : {"stolb", "bathpalka"}) EXPECT_EQ(FillOf(m, shape), 0x00445566) << shape;
+
+  testing::FakeHost h2;
+  Model next(h2);
+  next.profile = savedAndRead();
+  ApplyStoredColours(next);
+  EXPECT_EQ(FillOf(next, "stena4"), 0x00112233);
+  EXPECT_EQ(FillOf(next, "bathpalka"), 0x00445566);
 }
 
 TEST_F(Decoration, ApplyingPutsEveryChoiceInTheRoomAndInTheProfile) {

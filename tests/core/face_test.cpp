@@ -110,9 +110,12 @@ TEST_F(Face, ChoicesWithoutAMatchingAsleepFileAreIgnoredSilently) {
   }
 }
 
-TEST_F(Face, APairThatIsNotBothPicturesIsReportedAndChangesNothing) {
+// The awake picture is loaded before the asleep one is tried, and a failure stops there: what was
+// loaded stays in face 36, but neither name is kept and the room keeps its face.
+TEST_F(Face, APairThatIsNotBothPicturesIsReportedAndNotKept) {
   for (const char* notPicture : {"mya.ico", "myb.ico"}) {
     SCOPED_TRACE(notPicture);
+    const bool awakeLoaded = std::string(notPicture) == "myb.ico";
     testing::GameFolder fresh;
     testing::FakeHost h;
     Model model(h);
@@ -124,8 +127,9 @@ TEST_F(Face, APairThatIsNotBothPicturesIsReportedAndChangesNothing) {
     h.fileAnswers = {"mya.ico"};
     ButtonFaceClick(model);
     EXPECT_EQ(h.errors.size(), 1u);
-    EXPECT_TRUE(model.face.customAwake.empty());
+    EXPECT_EQ(model.face.customAwake, awakeLoaded ? "mya.ico" : "");
     EXPECT_TRUE(model.face.customAsleep.empty());
+    EXPECT_EQ(FaceAsleep(model, 36), (Picture{"face12b", {}}));
     EXPECT_TRUE(model.profile.faceAwakeFile.empty());
     EXPECT_TRUE(model.profile.faceAsleepFile.empty());
     EXPECT_EQ(model.face.shown, 12);
@@ -198,6 +202,16 @@ TEST_F(Face, AStoredPairThatIsNotAPictureIsReportedAndTheFaceStillApplied) {
   EXPECT_EQ(host.errors.size(), 1u);
   EXPECT_TRUE(m.face.customAwake.empty());
   EXPECT_TRUE(m.face.customAsleep.empty());
+  EXPECT_EQ(m.win.FaceNumber, 9);
+
+  // An asleep picture that does not read leaves the awake one loaded, as in the chooser.
+  picture("mya.ico");
+  testing::GameFolder::write("myb.ico", "x");
+  host.pictures = {"mya.ico"};
+  ApplyStoredFace(m);
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(FaceAwake(m, 36), (Picture{"face36a", "mya.ico"}));
+  EXPECT_EQ(FaceAsleep(m, 36), (Picture{"face12b", {}}));
   EXPECT_EQ(m.win.FaceNumber, 9);
 }
 

@@ -119,6 +119,17 @@ TEST_F(ProfileFlowsTest, NewGameAtStartUpKeepsTheOutfitListAndDrawsTheNextOutfit
   EXPECT_EQ(host.drawRanges.front(), 3);
 }
 
+// A note left from the last game must not reopen with its old text in the new one.
+TEST_F(ProfileFlowsTest, NewGameTakesTheNoteOffTheTableAndForgetsItsText) {
+  for (const auto sender : {NewGameSender::Main, NewGameSender::novaja}) {
+    m.hero.NoteOnTable = true;
+    m.notetext = {"old", "", "note"};
+    newgameClick(m, sender);
+    EXPECT_FALSE(m.hero.NoteOnTable);
+    EXPECT_TRUE(m.notetext.empty());
+  }
+}
+
 TEST_F(ProfileFlowsTest, ChangingTheUserNameKeepsWhateverTheEditHolds) {
   host.onModal = [this](ModalWindow w) {
     EXPECT_EQ(w, ModalWindow::TChangeYourName);

@@ -44,6 +44,20 @@ TEST_F(Wardrobe, StoredChoicesOutOfRangeMeanTheLastVariant) {
   EXPECT_EQ(item("ubka1").builtin, "ubkaa6");
 }
 
+// A group always has one chosen variant: a selection outside the group (set from outside the
+// editor) counts as the group's last variant when applied and when saved, and never reads past
+// the group's pictures.
+TEST_F(Wardrobe, ASelectionOutsideItsGroupMeansTheLastVariant) {
+  m.win.GarderobSelection = {0, 7, 99, -1, 6, 1, 1, 1, 1};
+  primenitClick(m);
+  EXPECT_EQ(item("maika13").builtin, "maikaa12");
+  EXPECT_EQ(item("maika14").builtin, "maikab6");
+  EXPECT_EQ(item("maika15").builtin, "maikac6");
+  EXPECT_EQ(item("maika16").builtin, "maikad6");
+  EXPECT_EQ(ChosenVariant(m, 0), 12);
+  EXPECT_EQ(ChosenVariant(m, 4), 6);
+}
+
 TEST_F(Wardrobe, LoadingAPictureSetsTheSlotAndThePictureType) {
   testing::GameFolder::write("shirt.ICO", "x");
   testing::GameFolder::write("dress.bmp", "x");
@@ -62,7 +76,24 @@ TEST_F(Wardrobe, LoadingAPictureSetsTheSlotAndThePictureType) {
   m.GarderobType[4] = "i";
   PictureDblClick(m, 70);  // cancelled: the heights are applied all the same
   EXPECT_EQ(m.clothes.TopHeights[4], 32);
-  EXPECT_EQ(host.fileDialogs[0].filters.size(), 3u);
+  ASSERT_EQ(host.fileDialogs[0].filters.size(), 3u);
+  EXPECT_EQ(host.fileDialogs[0].filters[0].caption, "All (*.bmp;*.ico;*.emf;*.wmf)");
+  EXPECT_EQ(host.fileDialogs[0].filters[1].caption, "Bitmaps (*.bmp)");
+  EXPECT_EQ(host.fileDialogs[0].filters[2].caption, "Icons (*.ico)");
+}
+
+// Lines after the twelfth have no effect, but they belong to the .clh file and are written back.
+TEST_F(Wardrobe, LoadingAPictureKeepsTheLinesAfterTheTwelfth) {
+  testing::GameFolder::write("dress.bmp", "x");
+  host.pictures = {"dress.bmp"};
+  host.fileAnswers = {"dress.bmp"};
+  m.GarderobType.assign(12, "i");
+  m.GarderobType.insert(m.GarderobType.end(), {"b", "extra"});
+  PictureDblClick(m, 66);  // maika1
+  ASSERT_EQ(m.GarderobType.size(), 14u);
+  EXPECT_EQ(m.GarderobType[0], "b");
+  EXPECT_EQ(m.GarderobType[12], "b");
+  EXPECT_EQ(m.GarderobType[13], "extra");
 }
 
 TEST_F(Wardrobe, AFileThatIsNotAPictureChangesNothing) {
@@ -71,7 +102,8 @@ TEST_F(Wardrobe, AFileThatIsNotAPictureChangesNothing) {
   PictureDblClick(m, 0);
   EXPECT_EQ(host.errors.size(), 1u);
   EXPECT_TRUE(m.profile.wardrobeFiles[0].empty());
-  EXPECT_EQ(host.fileDialogs[0].filters.size(), 1u);  // icons only for variants
+  ASSERT_EQ(host.fileDialogs[0].filters.size(), 1u);  // icons only for variants
+  EXPECT_EQ(host.fileDialogs[0].filters[0].caption, "Icons (*.ico)");
 }
 
 TEST_F(Wardrobe, TheStandardWardrobeForgetsEveryFile) {
