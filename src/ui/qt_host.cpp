@@ -35,11 +35,16 @@ bool QtHost::isPicture(const std::string& path) {
 }
 
 std::string QtHost::chooseFile(const FileDialog& dialog) {
+  // Qt reads a filter's patterns from its last brackets, separated by blanks; the captions are
+  // shown as the program words them (some name their patterns, some do not), without the brackets
+  // added for Qt.
   QStringList filters;
   for (const auto& f : dialog.filters) {
-    filters << QString::fromStdString(f.caption) + " (" + QString::fromStdString(f.patterns) + ")";
+    const QString patterns = QString::fromStdString(f.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << QString::fromStdString(f.caption) + " (" + patterns + ")";
   }
   QFileDialog chooser(window_);
+  chooser.setOption(QFileDialog::HideNameFilterDetails);
   chooser.setNameFilters(filters);
   chooser.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(dialog.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

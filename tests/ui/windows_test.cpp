@@ -1,5 +1,7 @@
 // The secondary windows: their captions, and that what the user does in them reaches the model.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -300,6 +302,26 @@ class WindowsTest : public QObject {
     tav::NastroiRaznicaReplClick(f.model);
     QCOMPARE(f.model.win.KolvoAll, std::string("10"));
     QCOMPARE(f.model.win.Kolvo, std::string("3"));
+  }
+
+  // A file dialog shows each filter as the program words it, and Qt gets every pattern of it.
+  void fileDialogFiltersReadAsWordedAndMatchEveryPattern() {
+    tav::QtHost host;
+    tav::FileDialog dialog;
+    dialog.filters = {{"All (*.bmp;*.ico;*.emf;*.wmf)", "*.bmp;*.ico;*.emf;*.wmf"}, {"Все файлы", "*"}};
+    QStringList shown, patterns;
+    WhenModal([&](QWidget* window) {
+      auto* chooser = qobject_cast<QFileDialog*>(window);
+      QVERIFY(chooser != nullptr);
+      auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types != nullptr);
+      for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+      patterns = chooser->nameFilters();
+    });
+    QCOMPARE(host.chooseFile(dialog), std::string());
+    QCOMPARE(shown, (QStringList{"All (*.bmp;*.ico;*.emf;*.wmf)", "Все файлы"}));
+    QCOMPARE(patterns,
+             (QStringList{"All (*.bmp;*.ico;*.emf;*.wmf) (*.bmp *.ico *.emf *.wmf)", "Все файлы (*)"}));
   }
 
   // The window program's host finds the non-modal windows by the captions the core names.
