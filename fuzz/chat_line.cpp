@@ -12,10 +12,7 @@
 #include "life/chat.h"
 #include "text/text_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 // Input: a byte of switches (1 one-line mode, 2 names, 4 the file has been still for a while,
 // 8 the base is kept in memory, 16 two ticks, 32 the ticks find the file still being written),

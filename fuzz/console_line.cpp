@@ -14,10 +14,7 @@
 #include "fuzz_support.h"
 #include "text/cp1251.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 namespace {
 

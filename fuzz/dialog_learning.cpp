@@ -8,10 +8,7 @@
 #include "bases/theme_bases.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 // Input: a byte of switches (1 the base is kept in memory, 2 theme learning, 4 names in the log,
 // 8 learning of unknown replies), then the dialog file. Learning ends with teaching mode off and

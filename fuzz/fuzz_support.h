@@ -62,6 +62,12 @@ class WorkFolder {
   std::filesystem::path path_;
 };
 
+// For targets that read or write the program's files: LLVMFuzzerInitialize returns this.
+inline int EnterWorkFolder() {
+  WorkFolder::Enter();
+  return 0;
+}
+
 // Draws come from a generator seeded by the input, so one input always takes the same path while
 // different inputs reach different branches. A draw from an empty range breaks the platform's
 // promise (n > 0) and is reported as a finding.

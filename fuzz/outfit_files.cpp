@@ -12,10 +12,7 @@
 #include "profile/profile_record.h"
 #include "text/text_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include "fuzz_support.h"
 #include "text/text_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 // Input: a byte of switches, the phrase up to the first line end, then the base. Switches:
 // 1 memory mode (ReacTeach), 2 auto-teach, 4 theme learning, 8 names in the log, 16 teaching

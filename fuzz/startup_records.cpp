@@ -10,10 +10,7 @@
 #include "profile/profile_record.h"
 #include "text/text_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tav::fuzz::WorkFolder::Enter();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 
 // The input is the settings record followed by the personality record; a short input leaves one
 // or both short, which start-up must set aside. Whatever start-up made of them, the save writes
