@@ -10,6 +10,7 @@
 #include "appearance/face.h"
 #include "fake_host.h"
 #include "game_folder.h"
+#include "shown_window.h"
 #include "ui/RoomView.h"
 #include "ui/TForm1.h"
 #include "ui/picture_store.h"
@@ -69,12 +70,9 @@ class RoomTest : public QObject {
   }
 
   void clicksOnTheRoomReachTheirOperations() {
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model m(host);
-    tav::TForm1 window(m, nullptr);
-    window.show();
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::Model& m = shown.model;
+    tav::TForm1& window = shown.window;
     tav::RoomView* room = window.room();
     Click(room, {250, 230});  // the area before the table
     QCOMPARE(m.hero.place, tav::Place::Table);
@@ -92,12 +90,8 @@ class RoomTest : public QObject {
   void screenshotsOfEveryPlace() {
     const QString dir = qEnvironmentVariable("TAVIOLA_SCREENSHOTS");
     if (dir.isEmpty()) QSKIP("no screenshot folder given");
-    tav::testing::GameFolder folder;
-    tav::testing::FakeHost host;
-    tav::Model m(host);
-    tav::TForm1 window(m, nullptr);
-    window.show();
-    window.FormShow();
+    tav::testing::ShownWindow shown;
+    tav::TForm1& window = shown.window;
     const std::pair<tav::Place, const char*> places[] = {
         {tav::Place::Wardrobe, "wardrobe"}, {tav::Place::Computer, "computer"}, {tav::Place::Table, "table"},
         {tav::Place::Bed, "bed"},           {tav::Place::Asleep, "asleep"},     {tav::Place::Bath, "bath"}};
