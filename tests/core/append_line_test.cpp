@@ -47,5 +47,28 @@ TEST(AppendLine, ALineLeftWithoutItsEndIsEndedFirst) {
   }
 }
 
+// Whatever line end the file's last line has (one of ours, an editor's LF, an old Mac's lone CR),
+// the appended line follows it directly: no empty line between them when the file is read back.
+TEST(AppendLine, EveryLineEndOfTheLastLineIsKept) {
+  GameFolder folder;
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"", "Olya: hello\r\n"},
+      {"Masha: hi\r\n", "Masha: hi\r\nOlya: hello\r\n"},
+      {"Masha: hi\n", "Masha: hi\nOlya: hello\r\n"},
+      {"Masha: hi\r", "Masha: hi\rOlya: hello\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    GameFolder::write("chat.txt", c.before);
+    ASSERT_TRUE(AppendLine("chat.txt", "Olya: hello", nullptr));
+    const std::string bytes = GameFolder::read("chat.txt");
+    EXPECT_EQ(bytes, c.after);
+    for (const auto& line : SplitLines(bytes)) EXPECT_FALSE(line.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,6 +1,9 @@
 // What she does by herself: needs chained within one tick, the computer urge and tidying.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/model.h"
 #include "fake_host.h"
 #include "life/autonomy.h"
@@ -32,6 +35,33 @@ TEST_F(Autonomy, RestedSheGetsUpAndMayEatInTheSameTick) {
   EXPECT_EQ(m.hero.place, Place::Table);
   EXPECT_FALSE(on(TableItem::sup));
   EXPECT_EQ(m.hero.Sytost, 950);
+}
+
+// One draw of seven decides what she drinks when she is nearly full; the seventh way (coffee and
+// wine together) is lost if the draw's range shrinks.
+TEST_F(Autonomy, TheFoodDrawOfSevenDecidesWhatSheDrinks) {
+  using enum TableItem;
+  const struct {
+    int draw;
+    std::vector<TableItem> drunk;
+  } cases[] = {
+      {0, {pivo}}, {1, {cofe}}, {2, {tea}}, {3, {bokal}}, {4, {pivo}}, {5, {tea}}, {6, {cofe, bokal}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw);
+    m.hero.place = Place::Table;
+    m.hero.setParams({980, 900, 500, 500, 500, 400, 950, 500});
+    for (TableItem item : {tea, cofe, pivo, bokal}) put(item);
+    host.draws = {c.draw};
+    host.drawRanges.clear();
+    AutonomousNeeds(m);
+    ASSERT_FALSE(host.drawRanges.empty());
+    EXPECT_EQ(host.drawRanges.front(), 7);
+    for (TableItem item : {tea, cofe, pivo, bokal}) {
+      const bool drunk = std::find(c.drunk.begin(), c.drunk.end(), item) != c.drunk.end();
+      EXPECT_EQ(on(item), !drunk) << static_cast<int>(item);
+    }
+  }
 }
 
 TEST_F(Autonomy, AtTheComputerSheEatsOnlyWhenVeryHungry) {
@@ -79,6 +109,8 @@ TEST_F(Autonomy, TakingThingsOutOfTheBoxTwiceWritesTwoLines) {
   EXPECT_EQ(m.protokol.size(), 2u);
   EXPECT_TRUE(m.hero.ThingOnTable);
   EXPECT_EQ(m.hero.ThingKind, 7);
+  ASSERT_GE(host.drawRanges.size(), 2u);
+  EXPECT_EQ(host.drawRanges[1], 2);  // the box is opened at one tick in two
 }
 
 TEST_F(Autonomy, VeryCreativeSheGoesToTheComputerEveryTime) {
@@ -86,9 +118,11 @@ TEST_F(Autonomy, VeryCreativeSheGoesToTheComputerEveryTime) {
   for (int tick = 0; tick < 2; ++tick) {
     m.protokol.clear();
     host.draws = {2};
+    host.drawRanges.clear();
     AutonomousHabits(m);
     EXPECT_EQ(m.hero.place, Place::Computer);
     EXPECT_EQ(ToUtf8(m.protokol.front()), "Маша стоит возле компьютера.");
+    EXPECT_EQ(host.drawRanges.front(), 3);
   }
   EXPECT_TRUE(m.hero.ComputerOn);
 }

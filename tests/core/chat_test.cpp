@@ -48,6 +48,21 @@ TEST_F(Chat, AnotherSpeakersLineIsAnsweredUnderHerName) {
   EXPECT_EQ(log(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
 }
 
+// With random chatting on, a draw of six lets her answer at half of the ticks: 3, 4 and 5.
+TEST_F(Chat, RandomChattingAnswersOnTheUpperHalfOfASixWayDraw) {
+  m.menu.ChatRandom = true;
+  for (int draw = 0; draw < 6; ++draw) {
+    SCOPED_TRACE(draw);
+    writeFile("Маша: Привет\r\n");
+    host.draws = {draw};
+    host.drawRanges.clear();
+    ChatTick(m);
+    ASSERT_FALSE(host.drawRanges.empty());
+    EXPECT_EQ(host.drawRanges.front(), 6);
+    EXPECT_EQ(fileLines().size(), draw > 2 ? 2u : 1u);
+  }
+}
+
 TEST_F(Chat, HerOwnNewestLineIsNotAnswered) {
   writeFile("Маша: Привет\r\nОля: Здравствуй!\r\n");
   ChatTick(m);

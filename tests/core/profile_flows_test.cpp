@@ -66,6 +66,86 @@ TEST_F(ProfileFlowsTest, MainSaveStoresTheLiveStateInBothRecords) {
   EXPECT_TRUE(settings->Teach);
 }
 
+// Every check mark a save stores: a flag the save forgot to write would quietly fall back to its
+// default at the next start. Each flag is flipped alone, saved, read from the bytes, and found
+// again after a restart.
+struct SavedFlag {
+  const char* name;
+  bool MenuSwitches::*menu;
+  bool ProfileRecord::*profile;    // nullptr: not in main.t10
+  bool SettingsRecord::*settings;  // nullptr: not in tav10.dat
+};
+
+constexpr SavedFlag kSavedFlags[] = {
+    {"vestiprotokol", &MenuSwitches::vestiprotokol, &ProfileRecord::vestiprotokol, nullptr},
+    {"bathshtora", &MenuSwitches::bathshtora, &ProfileRecord::bathshtora, nullptr},
+    {"showoboi", &MenuSwitches::showoboi, &ProfileRecord::showoboi, nullptr},
+    {"OdnaOdezhda", &MenuSwitches::OdnaOdezhda, &ProfileRecord::OdnaOdezhda, nullptr},
+    {"zagrsamost", &MenuSwitches::zagrsamost, &ProfileRecord::zagrsamost, &SettingsRecord::zagrsamost},
+    {"Teach", &MenuSwitches::Teach, &ProfileRecord::Teach, &SettingsRecord::Teach},
+    {"ReacTeach", &MenuSwitches::ReacTeach, &ProfileRecord::ReacTeach, &SettingsRecord::ReacTeach},
+    {"MustSave", &MenuSwitches::MustSave, &ProfileRecord::MustSave, &SettingsRecord::MustSave},
+    {"WriteName", &MenuSwitches::WriteName, nullptr, &SettingsRecord::WriteName},
+    {"OneLine", &MenuSwitches::OneLine, nullptr, &SettingsRecord::OneLine},
+    {"ChatRandom", &MenuSwitches::ChatRandom, nullptr, &SettingsRecord::ChatRandom},
+    {"AutoTeach", &MenuSwitches::AutoTeach, nullptr, &SettingsRecord::AutoTeach},
+    {"PoluNewRepl", &MenuSwitches::PoluNewRepl, nullptr, &SettingsRecord::PoluNewRepl},
+    {"NewVariantRepl", &MenuSwitches::NewVariantRepl, nullptr, &SettingsRecord::NewVariantRepl},
+    {"SleepSay", &MenuSwitches::SleepSay, nullptr, &SettingsRecord::SleepSay},
+    {"lichnbase", &MenuSwitches::lichnbase, nullptr, &SettingsRecord::lichnbase},
+};
+
+TEST(MainSaveFlags, EveryStoredCheckMarkSurvivesASaveAndARestart) {
+  for (const SavedFlag& flag : kSavedFlags) {
+    SCOPED_TRACE(flag.name);
+    GameFolder folder;
+    FakeHost host;
+    bool flipped = false;
+    {
+      Model m(host);
+      FormShow(m);
+      flipped = !(m.menu.*flag.menu);
+      m.menu.*flag.menu = flipped;
+      ASSERT_TRUE(sohrClick(m));
+    }
+    const auto profile = DecodeProfile(GameFolder::read("main.t10"));
+    const auto settings = DecodeSettings(GameFolder::read("tav10.dat"));
+    ASSERT_TRUE(profile && settings);
+    if (flag.profile) {
+      EXPECT_EQ((*profile).*flag.profile, flipped) << "main.t10";
+    }
+    if (flag.settings) {
+      EXPECT_EQ((*settings).*flag.settings, flipped) << "tav10.dat";
+    }
+    Model restarted(host);
+    FormShow(restarted);
+    EXPECT_EQ(restarted.menu.*flag.menu, flipped) << "after a restart";
+  }
+}
+
+// Saving under another name refreshes only OdnaOdezhda of the record: the other seven flags stay as
+// the record was last loaded, whatever the menu shows now, and the settings file is not written.
+TEST(SaveAsFlags, OnlyTheOneOutfitFlagFollowsTheMenu) {
+  GameFolder folder;
+  FakeHost host;
+  Model m(host);
+  FormShow(m);
+  const ProfileRecord loaded = m.profile;
+  for (const SavedFlag& flag : kSavedFlags) m.menu.*flag.menu = !(m.menu.*flag.menu);
+  host.fileAnswers = {"other.t10"};
+  saveasClick(m);
+  ASSERT_TRUE(host.errors.empty());
+  const auto written = DecodeProfile(GameFolder::read("other.t10"));
+  ASSERT_TRUE(written);
+  for (const SavedFlag& flag : kSavedFlags) {
+    if (!flag.profile) continue;
+    const bool expected = flag.profile == &ProfileRecord::OdnaOdezhda ? m.menu.OdnaOdezhda : loaded.*flag.profile;
+    EXPECT_EQ((*written).*flag.profile, expected) << flag.name;
+  }
+  EXPECT_FALSE(GameFolder::exists("tav10.dat"));
+  EXPECT_FALSE(GameFolder::exists("main.t10"));
+}
+
 // A save that cannot write reports the file and leaves the old one whole.
 TEST_F(ProfileFlowsTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   ASSERT_TRUE(sohrClick(m));

@@ -5,6 +5,7 @@
 #include "dialogue/teaching.h"
 #include "game_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -51,12 +52,25 @@ TEST_F(Teaching, TheSameAnswerToTheSameReplyIsStoredOnce) {
   EXPECT_EQ(Utf8(m.Reacword).front(), "ХОРОШАЯ|ПОГОДА||правда хорошая|и тёплая");
 }
 
+// Her reply of three words keys a new entry while the limit allows three words or more: a limit
+// one short teaches nothing, a limit met exactly still teaches.
 TEST_F(Teaching, AKeyOfMoreWordsThanAllowedTeachesNothing) {
-  m.win.KolvoAll = "2";
-  m.Reacword = Cp({"ПОГОДА||Сегодня хорошая погода."});
-  say("погода");
-  say("да");
-  EXPECT_EQ(m.Reacword.size(), 1u);
+  const struct {
+    const char* limit;
+    bool taught;
+  } cases[] = {{"2", false}, {"3", true}, {"4", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    m.win.KolvoAll = c.limit;
+    m.Reacword = Cp({"ДОЖДЬ||Сегодня хорошая погода."});
+    say("дождь");
+    ASSERT_EQ(reply(), "Сегодня хорошая погода.");
+    say("да");
+    const auto lines = Utf8(m.Reacword);
+    const bool taught =
+        std::find(lines.begin(), lines.end(), "СЕГОДНЯ|ХОРОШАЯ|ПОГОДА||да") != lines.end();
+    EXPECT_EQ(taught, c.taught);
+  }
 }
 
 TEST_F(Teaching, AHalfKnownKeyIsInsertedInFrontOfItsEntryWhenFewWordsDiffer) {
