@@ -4,7 +4,7 @@
 set -u
 console=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 status=0
 for signal in INT TERM HUP; do

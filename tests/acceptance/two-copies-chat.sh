@@ -5,7 +5,7 @@ set -u
 console=$1
 rounds=${2:-12}
 dir=$(mktemp -d)
-trap 'kill $pid_a $pid_b 2>/dev/null; rm -rf "$dir"' EXIT
+trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 
 printf '\xcf\xe5\xf2\xff: \xcf\xf0\xe8\xe2\xe5\xf2!\r\n' > chat.txt   # "Петя: Привет!" in code page 1251

@@ -12,8 +12,12 @@ console=$1
 ticks=${2:-3000}
 dir=$(mktemp -d)
 pids=()
+# Every process this script started goes with it, on every way out: a copy or the other writer
+# left running would hold the test runner's output open and stall the whole test run.
 cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  touch "$dir/stop-guest" 2>/dev/null
+  for p in "${pids[@]}" $(jobs -p); do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
   rm -rf "$dir"
 }
 trap cleanup EXIT

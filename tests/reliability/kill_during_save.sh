@@ -13,8 +13,11 @@ lives=${2:-30}
 rounds=${3:-40}
 dir=$(mktemp -d)
 pid=
+# The program and the writer feeding it go with the script on every way out, so a failure never
+# leaves a process holding the test runner's output open.
 cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  for p in $pid $(jobs -p); do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
   rm -rf "$dir"
 }
 trap cleanup EXIT
