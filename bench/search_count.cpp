@@ -11,7 +11,7 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "corpus.h"
 #include "dialogue/normalize.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "app/startup.h"
 #include "bases/dialog_files.h"
@@ -32,7 +32,7 @@
 #include "dialogue/turn.h"
 #include "heap_count.h"
 #include "life/clock.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/text_file.h"
 
 namespace tav::bench {

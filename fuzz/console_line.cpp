@@ -10,7 +10,7 @@
 #include "app/model.h"
 #include "console/console.h"
 #include "console/console_host.h"
-#include "console/operations.h"
+#include "app/operations.h"
 #include "fuzz_support.h"
 #include "text/cp1251.h"
 

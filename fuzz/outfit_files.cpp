@@ -8,7 +8,7 @@
 #include "appearance/clothing.h"
 #include "appearance/outfits.h"
 #include "fuzz_support.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/text_file.h"
 

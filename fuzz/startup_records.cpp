@@ -6,7 +6,7 @@
 #include "app/model.h"
 #include "app/startup.h"
 #include "fuzz_support.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/text_file.h"
 

@@ -1,7 +1,7 @@
 // Reading one of the program's list files when it is there.
 #include "app/list_files.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/reaction_file.h"
 #include "text/text_file.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/builtin_tables.h"
-#include "app/heroine_state.h"
-#include "app/menu_switches.h"
+#include "state/heroine_state.h"
+#include "state/menu_switches.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"

@@ -1,7 +1,7 @@
 // The protocol of her actions, the notebook that shows it, the cheat sheet and the About box.
 #include "app/protocol.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 
 namespace tav {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
@@ -12,7 +12,7 @@
 #include "bases/combined_theme.h"
 #include "bases/theme_bases.h"
 #include "dialogue/reaction_file.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"
 #include "text/text_file.h"

@@ -1,17 +1,11 @@
 // The main window's four view modes and the places of its controls, in design pixels.
 #pragma once
 
+#include "platform/geometry.h"
+
 namespace tav {
 
 struct Model;
-
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const Rect&) const = default;
-};
 
 // Design places of the controls below the room.
 struct WindowLayout {

@@ -1,7 +1,7 @@
 // Items in their fixed order, and the dressing operations built on them.
 #include "appearance/clothing.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "life/places.h"
 #include "text/cp1251.h"

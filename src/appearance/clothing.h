@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/view_mode.h"
+#include "platform/geometry.h"
 
 namespace tav {
 

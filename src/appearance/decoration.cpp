@@ -1,7 +1,7 @@
 // The room's colours and decoration: colour settings, the decoration dialog, free pictures, checks.
 #include "appearance/decoration.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "appearance/decoration.h"
 #include "text/cp1251.h"

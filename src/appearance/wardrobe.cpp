@@ -1,7 +1,7 @@
 // The wardrobe editor's model: variant choices, picture slots and what the room items show.
 #include "appearance/wardrobe.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
 #include "life/places.h"

@@ -1,7 +1,7 @@
 // The reaction base and the dialog log as files the user chooses, and learning a dialog from a file.
 #include "bases/dialog_files.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/reaction_file.h"
 #include "dialogue/say.h"

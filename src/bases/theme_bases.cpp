@@ -1,7 +1,7 @@
 // Names, files and built-in phrases of the theme bases, and reading them at start-up.
 #include "bases/theme_bases.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"

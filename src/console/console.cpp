@@ -3,12 +3,13 @@
 
 #include "app/model.h"
 #include "app/startup.h"
+#include "app/timers.h"
 #include "console/arguments.h"
 #include "console/console_host.h"
-#include "console/fields.h"
-#include "console/operations.h"
+#include "app/fields.h"
+#include "app/operations.h"
 #include "dialogue/say.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -46,7 +47,7 @@ bool Console::handleLine(std::string line) {
 }
 
 void Console::tick(std::size_t timer) {
-  Timers()[timer].tick(m_);
+  TimerTable()[timer].tick(m_);
   flush();
 }
 
@@ -77,18 +78,15 @@ void Console::command(const std::string& line) {
   } else if (name == "/tick") {
     const auto words = SplitWords(rest);
     if (words.empty() || words.size() > 2) return answer("! usage: /tick TIMER [N]");
-    std::size_t index = Timers().size();
-    for (std::size_t i = 0; i < Timers().size(); ++i) {
-      if (Timers()[i].name == words[0]) index = i;
-    }
-    if (index == Timers().size()) return answer("! unknown timer: " + words[0]);
+    const TimerKind* timer = FindTimer(words[0]);
+    if (timer == nullptr) return answer("! unknown timer: " + words[0]);
     long count = 1;
     if (words.size() == 2) {
       char* end = nullptr;
       count = std::strtol(words[1].c_str(), &end, 10);
       if (*end != '\0' || count < 0) return answer("! not a count: " + words[1]);
     }
-    for (long i = 0; i < count; ++i) Timers()[index].tick(m_);
+    for (long i = 0; i < count; ++i) timer->tick(m_);
   } else if (name == "/set") {
     const auto [field, value] = SplitFirst(rest);
     const Field* f = FindField(field);
@@ -128,6 +126,7 @@ void Console::command(const std::string& line) {
     } else {
       answer("phrases; /op HANDLER [ARGS]; /tick TIMER [N]; /set NAME VALUE; /get NAME; /state;");
       answer("/list NAME; /random V...; /echo TEXT; /save; /quit; /help ops");
+      answer("/list situation.NAME lists a situation list (Tvorch alone is the keyword table)");
     }
   } else {
     answer("! unknown command: " + name);

@@ -7,7 +7,7 @@
 
 #include "app/model.h"
 #include "console/arguments.h"
-#include "console/fields.h"
+#include "app/fields.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 

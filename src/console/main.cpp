@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -9,11 +10,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/model.h"
 #include "console/console.h"
 #include "console/console_host.h"
-#include "console/operations.h"
+#include "app/game_folder.h"
+#include "app/timers.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<tav::LocalTime> now;
   bool manual = false;
+  std::optional<std::string> gameFolder;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -40,6 +44,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const std::string arg = argv[i];
     if (arg == "--manual") {
       options.manual = true;
+    } else if (arg == "--game-folder") {
+      // The folder is optional: a following word that is not an option names it.
+      options.gameFolder = tav::DefaultGameFolder();
+      if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") options.gameFolder = argv[++i];
     } else if (arg == "--seed" && i + 1 < argc) {
       char* end = nullptr;
       options.seed = std::strtoull(argv[++i], &end, 10);
@@ -54,21 +62,46 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-int IntervalOf(const tav::TimerIntervals& t, std::size_t timer) {
-  const std::array<int, 6> all = {t.TimerSec, t.TimerMin,  t.Timer2min,
-                                  t.Timer10sec, t.ChatTimer, t.TimerOtkl};
-  return all[timer];
-}
+// The console's six timers in real time, following the intervals of the model as the window's
+// timers do: a timer whose interval changed starts again with the new one, a stopped one (an
+// interval of 0 or less) is never due.
+class RealTimers {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit RealTimers(const tav::Model& model) : model_(model) { follow(); }
+
+  void follow() {
+    for (std::size_t t = 0; t < tav::kTimerCount; ++t) {
+      const auto interval = tav::RunningInterval(model_, tav::TimerTable()[t]);
+      if (interval != running_[t]) restart(t, interval);
+    }
+  }
+  void restart(std::size_t t) { restart(t, running_[t]); }
+  bool isDue(std::size_t t) const { return Clock::now() >= due_[t]; }
+  // Milliseconds until the next timer is due, or -1 when every timer stands still.
+  int msUntilNext() const {
+    const auto next = *std::min_element(due_.begin(), due_.end());
+    if (next == Clock::time_point::max()) return -1;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
+    return static_cast<int>(std::clamp<long long>(wait.count(), 0, 60 * 60 * 1000));
+  }
+
+ private:
+  void restart(std::size_t t, std::optional<int> interval) {
+    running_[t] = interval;
+    due_[t] = interval ? Clock::now() + std::chrono::milliseconds(*interval) : Clock::time_point::max();
+  }
+
+  const tav::Model& model_;
+  std::array<std::optional<int>, tav::kTimerCount> running_{};
+  std::array<Clock::time_point, tav::kTimerCount> due_{};
+};
 
 // Reads standard input line by line, firing the timers in real time between lines unless
 // time is manual. Returns when input ends, the program quits, or a stop signal arrives.
 void Run(tav::Console& console, tav::Model& model, bool manual) {
-  using Clock = std::chrono::steady_clock;
-  const std::size_t timerCount = tav::Timers().size();
-  std::array<Clock::time_point, 6> due{};
-  for (std::size_t t = 0; t < timerCount; ++t) {
-    due[t] = Clock::now() + std::chrono::milliseconds(IntervalOf(model.timers, t));
-  }
+  RealTimers timers(model);
   const bool interactive = isatty(STDIN_FILENO) != 0;
   std::string pending;
   bool prompt = true;
@@ -79,20 +112,16 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
       prompt = false;
     }
     int timeout = -1;
-    if (!manual) {
-      const auto next = *std::min_element(due.begin(), due.begin() + static_cast<long>(timerCount));
-      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
-      timeout = static_cast<int>(std::max<long long>(0, wait.count()));
-    }
+    if (!manual) timeout = timers.msUntilNext();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, timeout);
     if (ready < 0) continue;  // a signal: checked at the top
     if (ready == 0) {
-      for (std::size_t t = 0; t < timerCount; ++t) {
-        if (Clock::now() >= due[t]) {
-          console.tick(t);
-          due[t] = Clock::now() + std::chrono::milliseconds(IntervalOf(model.timers, t));
-        }
+      for (std::size_t t = 0; t < tav::kTimerCount; ++t) {
+        if (!timers.isDue(t)) continue;
+        console.tick(t);
+        timers.restart(t);
+        timers.follow();
       }
       continue;
     }
@@ -109,6 +138,7 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
       std::string line = pending.substr(0, end);
       pending.erase(0, end + 1);
       if (!console.handleLine(std::move(line))) return;
+      timers.follow();
       prompt = true;
     }
   }
@@ -119,8 +149,16 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: taviola-console [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--manual]\n";
+    std::cerr << "usage: taviola-console [--game-folder [DIR]] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]"
+                 " [--manual]\n";
     return 2;
+  }
+  if (options.gameFolder) {
+    std::string error;
+    if (!tav::EnterGameFolder(*options.gameFolder, &error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
   }
   InstallSignalHandlers();
   tav::ConsoleHost host(options.seed, options.now);

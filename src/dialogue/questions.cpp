@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/turn.h"
-#include "text/calendar.h"
+#include "platform/calendar.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/normalize.h"
 #include "dialogue/reaction_index.h"

@@ -10,7 +10,7 @@
 #include "dialogue/theme_replies.h"
 #include "dialogue/turn.h"
 #include "dialogue/word_effects.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/list_files.h"
 #include "app/model.h"
 #include "bases/combined_theme.h"

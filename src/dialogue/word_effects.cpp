@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/turn.h"
 #include "text/cp1251.h"

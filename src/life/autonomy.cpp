@@ -1,7 +1,7 @@
 // What she does by herself while autonomy is on.
 #include "life/autonomy.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "life/box.h"
 #include "life/care.h"

@@ -5,11 +5,11 @@
 
 #include <ctime>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/say.h"
 #include "life/speech.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"
 #include "text/text_file.h"

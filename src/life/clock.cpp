@@ -1,7 +1,7 @@
 // The six periodic timers of her life and what one tick of each does.
 #include "life/clock.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
 #include "life/autonomy.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "life/food.h"
-#include "profile/profile_flows.h"
-#include "text/calendar.h"
+#include "app/profile_flows.h"
+#include "platform/calendar.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 #include "life/places.h"
 #include "text/cp1251.h"

@@ -1,7 +1,7 @@
 // The note she leaves on the table when she goes out (the window Tzapiska).
 #include "life/note.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 
 namespace tav {

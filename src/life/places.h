@@ -1,7 +1,7 @@
 // Where she stands, lies or goes, and the doors and curtain of the room.
 #pragma once
 
-#include "app/view_mode.h"
+#include "platform/geometry.h"
 
 namespace tav {
 

@@ -1,7 +1,7 @@
 // What she says by herself when the user has been quiet for a while.
 #include "life/speech.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/model.h"
 
 namespace tav {

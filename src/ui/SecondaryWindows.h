@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "bases/theme_bases.h"
 #include "ui/window_parts.h"
 

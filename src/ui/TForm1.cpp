@@ -41,7 +41,7 @@
 #include "life/food.h"
 #include "life/places.h"
 #include "life/tidying.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "ui/RoomView.h"
 #include "ui/SecondaryWindows.h"

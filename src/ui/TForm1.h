@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/menu_switches.h"
+#include "state/menu_switches.h"
 
 class QAction;
 class QGroupBox;

@@ -1,11 +1,13 @@
 // taviola: the window program.
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTimer>
 #include <csignal>
+#include <optional>
+#include <string>
 
+#include "app/game_folder.h"
 #include "app/model.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/TForm1.h"
@@ -31,22 +33,28 @@ void WatchStopSignals(QWidget& window) {
   poll->start(200);
 }
 
-// "--game-folder": the program keeps its files in its working folder, so a launcher from the
-// desktop menu starts it in the user's game folder, made on first start.
-bool EnterGameFolder() {
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  const QString folder = QDir(base).filePath(QStringLiteral("taviola"));
-  return QDir().mkpath(folder) && QDir::setCurrent(folder);
+// "--game-folder [DIR]": the program keeps its files in its working folder, so a launcher from the
+// desktop menu starts it in the user's game folder, made and given her starter bases on first
+// start. nullopt when the option is not given.
+std::optional<std::string> GameFolderArgument(const QStringList& arguments) {
+  const auto at = arguments.indexOf(QStringLiteral("--game-folder"));
+  if (at < 0) return std::nullopt;
+  if (at + 1 < arguments.size() && !arguments[at + 1].startsWith(QStringLiteral("--"))) {
+    return QFile::encodeName(arguments[at + 1]).toStdString();
+  }
+  return tav::DefaultGameFolder();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (QCoreApplication::arguments().contains(QStringLiteral("--game-folder")) && !EnterGameFolder()) {
-    QMessageBox::critical(nullptr, QStringLiteral("Тавиола 1.0"),
-                          QStringLiteral("Не удалось открыть папку игры в каталоге данных пользователя."));
-    return 1;
+  if (const auto folder = GameFolderArgument(QCoreApplication::arguments())) {
+    std::string error;
+    if (!tav::EnterGameFolder(*folder, &error)) {
+      QMessageBox::critical(nullptr, QStringLiteral("Тавиола 1.0"), QString::fromStdString(error));
+      return 1;
+    }
   }
   QApplication::setApplicationName(QStringLiteral("Тавиола 1.0"));
   tav::QtHost host;

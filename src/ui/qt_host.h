@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <random>
 
-#include "app/host.h"
+#include "platform/host.h"
 
 namespace tav {
 

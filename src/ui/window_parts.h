@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "appearance/wardrobe.h"
 
 namespace tav {

@@ -10,7 +10,7 @@
 #include "fake_host.h"
 #include "life/box.h"
 #include "life/note.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -7,7 +7,7 @@
 #include "app/room_scene.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/cp1251.h"
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "app/heroine_state.h"
+#include "state/heroine_state.h"
 
 namespace tav {
 namespace {

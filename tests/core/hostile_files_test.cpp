@@ -17,7 +17,7 @@
 #include "fake_host.h"
 #include "game_folder.h"
 #include "life/chat.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -11,7 +11,7 @@
 #include "dialogue/questions.h"
 #include "dialogue/turn.h"
 #include "fake_host.h"
-#include "text/calendar.h"
+#include "platform/calendar.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -16,7 +16,7 @@
 #include "app/model.h"
 #include "app/startup.h"
 #include "appearance/clothing.h"
-#include "console/operations.h"
+#include "app/operations.h"
 #include "dialogue/say.h"
 #include "fake_host.h"
 #include "game_folder.h"

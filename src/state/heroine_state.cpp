@@ -1,5 +1,5 @@
 // The heroine's live condition: places, predicates, clamping and new-game values.
-#include "app/heroine_state.h"
+#include "state/heroine_state.h"
 
 #include <algorithm>
 

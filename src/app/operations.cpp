@@ -1,5 +1,5 @@
-// The console's table of operations and timers.
-#include "console/operations.h"
+// The table of operations by handler name.
+#include "app/operations.h"
 
 #include "app/model.h"
 #include "app/protocol.h"
@@ -25,7 +25,7 @@
 #include "life/food.h"
 #include "life/places.h"
 #include "life/tidying.h"
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 
 namespace tav {
 namespace {
@@ -286,13 +286,5 @@ const Operation* FindOperation(const std::string& name) {
   return nullptr;
 }
 
-const std::vector<TimerHandler>& Timers() {
-  static const std::vector<TimerHandler> timers = {
-      {"TimerSec", TimerSecTimer},     {"TimerMin", TimerMinTimer},
-      {"Timer2min", Timer2minTimer},   {"Timer10sec", Timer10secTimer},
-      {"ChatTimer", ChatTimerTimer},   {"TimerOtkl", TimerOtklTimer},
-  };
-  return timers;
-}
 
 }  // namespace tav

@@ -1,5 +1,5 @@
 // The console's names for the fields and lists of the model.
-#include "console/fields.h"
+#include "app/fields.h"
 
 #include <cstdint>
 
@@ -242,6 +242,17 @@ std::vector<Field> MakeFields() {
   f.push_back(IntField("MoodThreshold", [](Model& m) -> std::int32_t& { return m.dlg.MoodThreshold; }));
   f.push_back(WeightsField("ThemeScore", [](Model& m) -> ThemeWeights& { return m.dlg.ThemeScore; }));
   f.push_back(WeightsField("ThemeMemory", [](Model& m) -> ThemeWeights& { return m.dlg.ThemeMemory; }));
+  // Where her last reply in the log came from, as the window's "where did this come from" tells
+  // it: "STAGE: DETAIL". Read only.
+  f.push_back({"LastOrigin",
+               [](const Model& m) {
+                 const auto& origins = m.Dialog.origins();
+                 for (auto it = origins.rbegin(); it != origins.rend(); ++it) {
+                   if (!it->stage.empty()) return it->stage + ": " + ToUtf8(it->detail);
+                 }
+                 return std::string();
+               },
+               [](Model&, const std::string&) { return false; }});
 
   auto menu = [&](const char* name, bool MenuSwitches::*member) {
     f.push_back(BoolField(name, [member](Model& m) -> bool& { return m.menu.*member; }));
@@ -368,6 +379,8 @@ std::vector<std::string> ListNames() {
                                     "Sexud", "EmoYou", "Otnosh", "Materno", "MatReac", "IForms",
                                     "YouForms", "EmotionMarks"};
   for (int i = 0; i < kSituationCount; ++i) names.emplace_back(SituationName(i));
+  // "Tvorch" is a keyword table's name too and lists the table; the prefix reaches the situation.
+  for (int i = 0; i < kSituationCount; ++i) names.push_back("situation." + std::string(SituationName(i)));
   for (int b = 0; b < kThemeBaseCount; ++b) {
     names.push_back(ThemeBaseName(b) + ".good");
     names.push_back(ThemeBaseName(b) + ".bad");
@@ -416,7 +429,10 @@ std::optional<std::vector<std::string>> ListLines(const Model& m, const std::str
   if (name == "MemoText") return m.MemoText;
   if (const auto* list = DataListByName(m.dannye, name)) return *list;
   for (int i = 0; i < kSituationCount; ++i) {
-    if (name == SituationName(i)) return m.situations[static_cast<std::size_t>(i)];
+    const std::string situation(SituationName(i));
+    if (name == situation || name == "situation." + situation) {
+      return m.situations[static_cast<std::size_t>(i)];
+    }
   }
   for (int b = 0; b < kThemeBaseCount; ++b) {
     const auto& base = m.themes[static_cast<std::size_t>(b)];

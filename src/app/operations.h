@@ -1,4 +1,5 @@
-// The operations the console can run by their handler names.
+// Every operation by its handler name, with what the platform is asked for in its middle: the
+// table the console runs /op from and /help ops lists.
 #pragma once
 
 #include <functional>
@@ -17,12 +18,5 @@ struct Operation {
 
 const std::vector<Operation>& Operations();
 const Operation* FindOperation(const std::string& name);
-
-// The timers /tick can run.
-struct TimerHandler {
-  std::string name;
-  std::function<void(Model&)> tick;
-};
-const std::vector<TimerHandler>& Timers();
 
 }  // namespace tav

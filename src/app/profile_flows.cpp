@@ -1,7 +1,7 @@
 // New game, the main save, and the user's name.
-#include "profile/profile_flows.h"
+#include "app/profile_flows.h"
 
-#include "app/host.h"
+#include "platform/host.h"
 #include "app/list_files.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
@@ -74,7 +74,8 @@ void newgameClick(Model& m, NewGameSender sender) {
     m.OdezhdaList.clear();
     SbrosClick(m);
     m.win.Newname = m.hero.HeroineName;
-    m.host.showModal(ModalWindow::Tnewface);
+    // "OK" gives an empty name the default one; the close box takes the edit as it is.
+    if (m.host.showModal(ModalWindow::Tnewface) == ModalClose::Ok) newfaceOKClick(m);
     m.hero.HeroineName = Cut(m.win.Newname, kNameLength);
     m.AppendProtocol(ToCp1251("Новое имя: ") + m.hero.HeroineName);
     m.menu.samost = m.menu.zagrsamost;

@@ -1,5 +1,5 @@
 // Russian names of days and months and the time and date formats the program shows.
-#include "text/calendar.h"
+#include "platform/calendar.h"
 
 #include <array>
 #include <string_view>

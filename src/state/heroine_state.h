@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace tav {
 
 enum class Place { Wardrobe, Computer, Table, Bed, Asleep, Bath, Shop, Doctor };
@@ -15,12 +17,6 @@ enum class ScreenPhase { Dark, Booting, Logo, Program };
 // The nine things that can stand on the table, in their fixed order.
 enum class TableItem { sup, pizza, gamburger, tort, crem, tea, cofe, pivo, bokal };
 inline constexpr int kTableItemCount = 9;
-
-struct Point {
-  int left = 0;
-  int top = 0;
-  bool operator==(const Point&) const = default;
-};
 
 std::string_view PlaceName(Place place);
 bool PlaceFromName(std::string_view name, Place& place);

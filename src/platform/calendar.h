@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/host.h"
+#include "platform/host.h"
 
 namespace tav {
 

@@ -99,5 +99,37 @@ TEST_F(ConsoleTest, QuitSavesAndEndsTheProgram) {
   EXPECT_EQ(GameFolder::size("main.t10"), 21988u);
 }
 
+// The chooser's "OK" gives an empty name the default one in the console as in the window.
+TEST_F(ConsoleTest, AnEmptyNameConfirmedWithOkBecomesTheDefaultName) {
+  step("/op newgameClick Newname= close=ok");
+  EXPECT_EQ(step("/get HeroineName"), "HeroineName=Тавиола 1.0\n");
+  step("/op newgameClick Newname=Маша");
+  EXPECT_EQ(step("/get HeroineName"), "HeroineName=Маша\n");
+}
+
+// "Tvorch" names both a keyword table and a situation list: the bare name keeps listing the
+// table, the prefixed one lists the situation.
+TEST_F(ConsoleTest, ASituationListIsReachedUnderItsPrefixedName) {
+  const std::string table = step("/list Tvorch");
+  EXPECT_NE(table.find('='), std::string::npos) << table;
+  const std::string situation = step("/list situation.Tvorch");
+  EXPECT_FALSE(situation.empty());
+  EXPECT_NE(situation.rfind("! ", 0), 0u) << situation;
+  EXPECT_NE(situation, table);
+  EXPECT_EQ(step("/list situation.Golod"), step("/list Golod"));
+  EXPECT_EQ(step("/list situation.Themes").rfind("! ", 0), 0u);
+}
+
+// Where her last reply came from, by stage and list, as scripts and the phrase survey read it.
+TEST_F(ConsoleTest, LastOriginNamesTheStageAndTheListOfHerLastReply) {
+  EXPECT_EQ(step("/get LastOrigin"), "LastOrigin=\n");
+  step("Привет");
+  EXPECT_EQ(step("/get LastOrigin").rfind("LastOrigin=empty phrase: ", 0), 0u);
+  step("/set Nastr 100");
+  step("Который час?");
+  EXPECT_EQ(step("/get LastOrigin").rfind("LastOrigin=clock question: ", 0), 0u);
+  EXPECT_EQ(step("/set LastOrigin x"), "! not a value of LastOrigin: x\n");
+}
+
 }  // namespace
 }  // namespace tav
