@@ -20,11 +20,11 @@
 #include "game_folder.h"
 #include "life/clock.h"
 #include "life/food.h"
-#include "ui/RoomAccessible.h"
-#include "ui/RoomView.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/TChangeYourName.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
+#include "ui/room_accessible.h"
+#include "ui/room_view.h"
+#include "ui/secondary_windows.h"
+#include "ui/user_name_dialog.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ struct Game {
   tav::testing::FakeHost host;
   tav::Model m{host};
   tav::SecondaryWindows windows{m, nullptr};
-  tav::TForm1 window{m, &windows};
+  tav::MainWindow window{m, &windows};
 };
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface* room, const QString& name) {
@@ -195,7 +195,7 @@ class KeyboardTest : public QObject {
     tav::testing::GameFolder folder;
     tav::testing::FakeHost host;
     tav::Model m(host);
-    tav::TChangeYourName dialog(m, nullptr);
+    tav::UserNameDialog dialog(m, nullptr);
     // A new one is made for each showing.
   CheckTabChain(&dialog, [&dialog] { dialog.show(); }, {"Ваше имя", "OK"}, false);
   }

@@ -12,7 +12,7 @@
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ class MainWindowTest : public QObject {
  private slots:
   void captionShowsTheHeroineAfterStartUp() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Тавиола 1.0 - Тавиола 1.0"));
   }
 
   void enterAndSayButtonBothSayThePhrase() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     auto* replika = window.findChild<QLineEdit*>(QStringLiteral("Replika"));
     auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("Dialog"));
     auto* say = window.findChild<QPushButton*>(QStringLiteral("Say"));
@@ -53,7 +53,7 @@ class MainWindowTest : public QObject {
 
   void theMenuBarHasItsMenusAndTheCareMenusFollowTheView() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     QStringList captions;
     for (QAction* a : window.menuBar()->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{"&Файл", "&Настройки", "&Дать предмет", "На&кормить", "&Выполнить",
@@ -71,7 +71,7 @@ class MainWindowTest : public QObject {
 
   void checkMarksAndEnabledStatesFollowTheModel() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     tav::Model& model = shown.model;
     auto find = [&window](const QString& text) -> QAction* {
       for (QAction* a : window.findChildren<QAction*>()) {
@@ -96,7 +96,7 @@ class MainWindowTest : public QObject {
 
   void aChatIntervalOfZeroOrLessStopsTheChatTimer() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     auto* chat = window.findChild<QTimer*>(QStringLiteral("ChatTimer"));
     QVERIFY(chat != nullptr);
     QVERIFY(chat->isActive());
@@ -116,7 +116,7 @@ class MainWindowTest : public QObject {
     tav::testing::FakeHost host;
     tav::Model model(host);
     {
-      tav::TForm1 window(model, nullptr);
+      tav::MainWindow window(model, nullptr);
       window.show();
       window.FormShow();
       window.close();

@@ -11,9 +11,9 @@
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
-#include "ui/RoomView.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
 #include "ui/picture_store.h"
+#include "ui/room_view.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class RoomTest : public QObject {
   void clicksOnTheRoomReachTheirOperations() {
     tav::testing::ShownWindow shown;
     tav::Model& m = shown.model;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     tav::RoomView* room = window.room();
     Click(room, {250, 230});  // the area before the table
     QCOMPARE(m.hero.place, tav::Place::Table);
@@ -91,7 +91,7 @@ class RoomTest : public QObject {
     const QString dir = qEnvironmentVariable("TAVIOLA_SCREENSHOTS");
     if (dir.isEmpty()) QSKIP("no screenshot folder given");
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     const std::pair<tav::Place, const char*> places[] = {
         {tav::Place::Wardrobe, "wardrobe"}, {tav::Place::Computer, "computer"}, {tav::Place::Table, "table"},
         {tav::Place::Bed, "bed"},           {tav::Place::Asleep, "asleep"},     {tav::Place::Bath, "bath"}};

@@ -27,9 +27,9 @@
 #include "life/note.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/ThemeEditor.h"
 #include "ui/qt_host.h"
+#include "ui/secondary_windows.h"
+#include "ui/theme_editor.h"
 
 Q_DECLARE_METATYPE(tav::ModalClose)
 
