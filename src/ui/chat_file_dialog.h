@@ -14,7 +14,7 @@ class ChatFileDialog : public TaviolaWindow {
   void reload() override;
 
  private:
-  QLineEdit* Imya_;
+  QLineEdit* Imya_;  // "имя": the chat file's name
   bool loading_ = false;
 };
 

@@ -24,7 +24,7 @@ class DataPanel : public TaviolaWindow {
  private:
   void showPhraseLists(bool shown);
 
-  ListMemo* Reacword_;
+  ListMemo* Reacword_;  // the reaction base ("reaction words"), one entry a line
   // The base is held compactly, not as a vector of lines: the panel keeps its own copy, made
   // anew only when the base has changed.
   std::vector<std::string> baseLines_;

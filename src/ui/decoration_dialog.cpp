@@ -55,6 +55,7 @@ DecorationDialog::DecorationDialog(WindowContext& context, QWidget* parent)
   apply->setObjectName(QStringLiteral("Button1"));
   ok->setObjectName(QStringLiteral("OKButton"));
   for (QPushButton* b : {apply, ok}) b->setAutoDefault(false);
+  // Button1Click is "Применить": the choices made so far go to the room.
   connect(apply, &QPushButton::clicked, this, [this] { context_.perform(Button1Click); });
   // "OK" closes as Ok; the caller applies the choices then. The close box leaves the room alone.
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -41,6 +41,7 @@ class DecorationDialog : public TaviolaWindow {
 
   std::array<QButtonGroup*, kGroups> groups_{};
   std::vector<PictureView*> onWall_;
+  // The choices loaded from files: wallpaper ("обои"), wall picture ("стена"), shelf ("полка").
   PictureView* oboi2_ = nullptr;
   PictureView* stena3_ = nullptr;
   PictureView* polka3_ = nullptr;

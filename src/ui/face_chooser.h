@@ -21,7 +21,7 @@ class FaceChooser : public TaviolaWindow {
 
   std::array<PictureView*, 36> faces_{};
   QButtonGroup* choice_;
-  QLineEdit* Newname_;
+  QLineEdit* Newname_;  // the new heroine's name
   bool loading_ = false;
 };
 

@@ -14,8 +14,8 @@ class KeywordCountsDialog : public TaviolaWindow {
   void reload() override;
 
  private:
-  QSpinBox* KolvoAll_;
-  QSpinBox* Kolvo_;
+  QSpinBox* KolvoAll_;  // the most keywords a taught phrase may have ("количество": count)
+  QSpinBox* Kolvo_;  // how many of them may differ from a known phrase's
   bool loading_ = false;
 };
 

@@ -181,6 +181,7 @@ void MainWindow::buildMenu() {
   item(file, QStringLiteral("Сохранить &личность как..."), saveasClick);
   file->addSeparator();
   item(file, QStringLiteral("Начать новый &диалог"), NewDialog);
+  // N22Click and N21Click keep the menu items' given names: load and save the reaction base.
   item(file, QStringLiteral("&Загрузить базу реплик"), N22Click, nullptr, &S::N22Enabled);
   item(file, QStringLiteral("Сохранить &базу реплик как..."), N21Click, nullptr, &S::N21Enabled);
   item(file, QStringLiteral("Сохранить ди&алог как..."), SaveRazgovorClick);
@@ -240,7 +241,7 @@ void MainWindow::buildMenu() {
   settings->addSeparator();
   QMenu* look = settings->addMenu(QStringLiteral("Внешний вид ко&мнаты"));
   item(look, QStringLiteral("&Цвета комнаты..."), colorwallClick);
-  item(look, QStringLiteral("&Оформление..."), N24Click);
+  item(look, QStringLiteral("&Оформление..."), N24Click);  // N24Click: shows the decoration dialog
   item(look, QStringLiteral("Показывать о&бои"), showoboiClick, &S::showoboi);
   item(look, QStringLiteral("Задергивать &штору в ванной"), bathshtoraClick, &S::bathshtora);
   item(look, QStringLiteral("Закрывать &дверь в ванную"), CloseDoorClick, &S::CloseDoor);

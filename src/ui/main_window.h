@@ -65,14 +65,14 @@ class MainWindow : public QMainWindow {
   Model& m_;
   SecondaryWindows* windows_;
   RoomView* room_ = nullptr;
-  QGroupBox* parametry_ = nullptr;
+  QGroupBox* parametry_ = nullptr;  // "Основные показатели": the box of her eight bars
   std::array<QProgressBar*, 8> bars_{};
-  QFrame* Bevel1_ = nullptr;
-  QLabel* Label9_ = nullptr;
-  QSlider* HisNastrBar_ = nullptr;
-  QPlainTextEdit* Dialog_ = nullptr;
-  QLineEdit* Replika_ = nullptr;
-  QPushButton* Say_ = nullptr;
+  QFrame* Bevel1_ = nullptr;  // the sunken frame under the user's mood slider
+  QLabel* Label9_ = nullptr;  // "Ваше настроение:", the slider's label
+  QSlider* HisNastrBar_ = nullptr;  // the user's own mood (HisNastr: "his mood")
+  QPlainTextEdit* Dialog_ = nullptr;  // the dialog log
+  QLineEdit* Replika_ = nullptr;  // the input line ("реплика": a line of a conversation)
+  QPushButton* Say_ = nullptr;  // "Сказать"
   std::vector<QMenu*> careMenus_;
   std::vector<std::pair<QAction*, bool MenuSwitches::*>> checks_;
   std::vector<std::pair<QAction*, bool MenuSwitches::*>> enables_;

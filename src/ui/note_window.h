@@ -19,7 +19,7 @@ class NoteWindow : public TaviolaWindow {
  private:
   void noteRead();
 
-  ListMemo* notetext_;
+  ListMemo* notetext_;  // the note's text
 };
 
 }  // namespace tav

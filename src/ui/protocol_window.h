@@ -12,7 +12,7 @@ class ProtocolWindow : public TaviolaWindow {
   void reload() override;
 
  private:
-  ListMemo* protokol_;
+  ListMemo* protokol_;  // the protocol: one line per thing she has done
 };
 
 // "Сохранить в текстовый файл": asks for a file and writes the protocol to it, one line per entry.

@@ -12,7 +12,7 @@ class ScreenWindow : public TaviolaWindow {
   void reload() override;
 
  private:
-  ListMemo* MemoText_;
+  ListMemo* MemoText_;  // the text her computer's program shows
 };
 
 }  // namespace tav

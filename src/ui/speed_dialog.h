@@ -15,7 +15,7 @@ class SpeedDialog : public TaviolaWindow {
   void reload() override;
 
  private:
-  QSlider* Skorost_;
+  QSlider* Skorost_;  // "скорость": how fast her day runs
   QLineEdit* ChatTime_;
   bool loading_ = false;
 };

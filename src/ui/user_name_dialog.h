@@ -17,7 +17,7 @@ class UserNameDialog : public QDialog {
   void done(int result) override;
 
   Model& m_;
-  QLineEdit* NewName_;
+  QLineEdit* NewName_;  // the user's name as she calls him
 };
 
 }  // namespace tav
