@@ -25,15 +25,9 @@
 #include "ui/room_view.h"
 #include "ui/secondary_windows.h"
 #include "ui/user_name_dialog.h"
+#include "window_test_helpers.h"
 
 namespace {
-
-// The offscreen platform's complaints about window-manager hints say nothing about the windows.
-QtMessageHandler g_previousHandler = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  g_previousHandler(type, context, message);
-}
 
 QString AccessibleName(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -134,7 +128,7 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { g_previousHandler = qInstallMessageHandler(QuietPlatform); }
+  void initTestCase() { tav::testing::InstallQuietPlatform(); }
 
   void tabWalksEachWindowInReadingOrder_data() {
     QTest::addColumn<QString>("window");

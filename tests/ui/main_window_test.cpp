@@ -13,17 +13,8 @@
 #include "game_folder.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
-
-namespace {
-
-// Types text the way an input method does, so that letters outside ASCII reach the line as typing.
-void type(QLineEdit* line, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(line, &event);
-}
-
-}  // namespace
+#include "ui/user_name_dialog.h"
+#include "window_test_helpers.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -35,6 +26,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QStringLiteral("Тавиола 1.0 - Тавиола 1.0"));
   }
 
+  // Transcripts and the console name windows by their given names, whatever the classes are called.
+  void theMainAndNameWindowsKeepTheirGivenNames() {
+    tav::testing::ShownWindow shown;
+    QCOMPARE(shown.window.objectName(), QStringLiteral("TForm1"));
+    tav::UserNameDialog name(shown.model, &shown.window);
+    QCOMPARE(name.objectName(), QStringLiteral("TChangeYourName"));
+  }
+
   void enterAndSayButtonBothSayThePhrase() {
     tav::testing::ShownWindow shown;
     tav::MainWindow& window = shown.window;
@@ -42,11 +41,11 @@ class MainWindowTest : public QObject {
     auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("Dialog"));
     auto* say = window.findChild<QPushButton*>(QStringLiteral("Say"));
     QVERIFY(replika && log && say);
-    type(replika, QStringLiteral("Привет"));
+    tav::testing::Type(replika, QStringLiteral("Привет"));
     QTest::keyClick(replika, Qt::Key_Return);
     QVERIFY(log->toPlainText().startsWith(QStringLiteral("Человек: Привет\nТавиола 1.0: ")));
     QVERIFY(replika->text().isEmpty());
-    type(replika, QStringLiteral("ещё"));
+    tav::testing::Type(replika, QStringLiteral("ещё"));
     QTest::mouseClick(say, Qt::LeftButton);
     QVERIFY(log->toPlainText().contains(QStringLiteral("\nЧеловек: ещё\n")));
   }
