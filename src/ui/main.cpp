@@ -9,9 +9,9 @@
 
 #include "app/game_folder.h"
 #include "app/model.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/secondary_windows.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   tav::QtHost host;
   tav::Model model(host);
   // The main window first, then every other window, as the program has always made them.
-  tav::TForm1 window(model, nullptr);
+  tav::MainWindow window(model, nullptr);
   tav::SecondaryWindows windows(model, &window);
   window.attachWindows(windows);
   host.attach(model, window);

@@ -9,8 +9,8 @@
 
 #include "app/model.h"
 #include "text/cp1251.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/TChangeYourName.h"
+#include "ui/secondary_windows.h"
+#include "ui/user_name_dialog.h"
 
 namespace tav {
 
@@ -66,7 +66,7 @@ ModalClose QtHost::showModal(ModalWindow window) {
   if (windows_ != nullptr) return windows_->showModal(window);
   switch (window) {
     case ModalWindow::TChangeYourName: {
-      TChangeYourName dialog(*model_, window_);
+      UserNameDialog dialog(*model_, window_);
       dialog.exec();
       return ModalClose::Ok;
     }

@@ -4,7 +4,7 @@
 #include "app/model.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
 
 namespace tav::testing {
 
@@ -17,7 +17,7 @@ struct ShownWindow {
   GameFolder folder;
   FakeHost host;
   Model model{host};
-  TForm1 window{model, nullptr};
+  MainWindow window{model, nullptr};
 };
 
 }  // namespace tav::testing

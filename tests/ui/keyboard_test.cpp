@@ -20,20 +20,14 @@
 #include "game_folder.h"
 #include "life/clock.h"
 #include "life/food.h"
-#include "ui/RoomAccessible.h"
-#include "ui/RoomView.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/TChangeYourName.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
+#include "ui/room_accessible.h"
+#include "ui/room_view.h"
+#include "ui/secondary_windows.h"
+#include "ui/user_name_dialog.h"
+#include "window_test_helpers.h"
 
 namespace {
-
-// The offscreen platform's complaints about window-manager hints say nothing about the windows.
-QtMessageHandler g_previousHandler = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  g_previousHandler(type, context, message);
-}
 
 QString AccessibleName(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -118,7 +112,7 @@ struct Game {
   tav::testing::FakeHost host;
   tav::Model m{host};
   tav::SecondaryWindows windows{m, nullptr};
-  tav::TForm1 window{m, &windows};
+  tav::MainWindow window{m, &windows};
 };
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface* room, const QString& name) {
@@ -134,7 +128,7 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { g_previousHandler = qInstallMessageHandler(QuietPlatform); }
+  void initTestCase() { tav::testing::InstallQuietPlatform(); }
 
   void tabWalksEachWindowInReadingOrder_data() {
     QTest::addColumn<QString>("window");
@@ -195,7 +189,7 @@ class KeyboardTest : public QObject {
     tav::testing::GameFolder folder;
     tav::testing::FakeHost host;
     tav::Model m(host);
-    tav::TChangeYourName dialog(m, nullptr);
+    tav::UserNameDialog dialog(m, nullptr);
     // A new one is made for each showing.
   CheckTabChain(&dialog, [&dialog] { dialog.show(); }, {"Ваше имя", "OK"}, false);
   }

@@ -12,18 +12,9 @@
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
-#include "ui/TForm1.h"
-
-namespace {
-
-// Types text the way an input method does, so that letters outside ASCII reach the line as typing.
-void type(QLineEdit* line, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(line, &event);
-}
-
-}  // namespace
+#include "ui/main_window.h"
+#include "ui/user_name_dialog.h"
+#include "window_test_helpers.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -31,29 +22,37 @@ class MainWindowTest : public QObject {
  private slots:
   void captionShowsTheHeroineAfterStartUp() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Тавиола 1.0 - Тавиола 1.0"));
+  }
+
+  // Transcripts and the console name windows by their given names, whatever the classes are called.
+  void theMainAndNameWindowsKeepTheirGivenNames() {
+    tav::testing::ShownWindow shown;
+    QCOMPARE(shown.window.objectName(), QStringLiteral("TForm1"));
+    tav::UserNameDialog name(shown.model, &shown.window);
+    QCOMPARE(name.objectName(), QStringLiteral("TChangeYourName"));
   }
 
   void enterAndSayButtonBothSayThePhrase() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     auto* replika = window.findChild<QLineEdit*>(QStringLiteral("Replika"));
     auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("Dialog"));
     auto* say = window.findChild<QPushButton*>(QStringLiteral("Say"));
     QVERIFY(replika && log && say);
-    type(replika, QStringLiteral("Привет"));
+    tav::testing::Type(replika, QStringLiteral("Привет"));
     QTest::keyClick(replika, Qt::Key_Return);
     QVERIFY(log->toPlainText().startsWith(QStringLiteral("Человек: Привет\nТавиола 1.0: ")));
     QVERIFY(replika->text().isEmpty());
-    type(replika, QStringLiteral("ещё"));
+    tav::testing::Type(replika, QStringLiteral("ещё"));
     QTest::mouseClick(say, Qt::LeftButton);
     QVERIFY(log->toPlainText().contains(QStringLiteral("\nЧеловек: ещё\n")));
   }
 
   void theMenuBarHasItsMenusAndTheCareMenusFollowTheView() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     QStringList captions;
     for (QAction* a : window.menuBar()->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{"&Файл", "&Настройки", "&Дать предмет", "На&кормить", "&Выполнить",
@@ -71,7 +70,7 @@ class MainWindowTest : public QObject {
 
   void checkMarksAndEnabledStatesFollowTheModel() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     tav::Model& model = shown.model;
     auto find = [&window](const QString& text) -> QAction* {
       for (QAction* a : window.findChildren<QAction*>()) {
@@ -96,7 +95,7 @@ class MainWindowTest : public QObject {
 
   void aChatIntervalOfZeroOrLessStopsTheChatTimer() {
     tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     auto* chat = window.findChild<QTimer*>(QStringLiteral("ChatTimer"));
     QVERIFY(chat != nullptr);
     QVERIFY(chat->isActive());
@@ -116,7 +115,7 @@ class MainWindowTest : public QObject {
     tav::testing::FakeHost host;
     tav::Model model(host);
     {
-      tav::TForm1 window(model, nullptr);
+      tav::MainWindow window(model, nullptr);
       window.show();
       window.FormShow();
       window.close();

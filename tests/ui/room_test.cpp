@@ -1,6 +1,4 @@
-// The room view: every picture it names exists, clicks reach their operations, and (on request)
-// screenshots of the room in each place for a person to look at.
-#include <QDir>
+// The room view: every picture it names exists, and clicks reach their operations.
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -11,22 +9,12 @@
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
-#include "ui/RoomView.h"
-#include "ui/TForm1.h"
+#include "ui/main_window.h"
 #include "ui/picture_store.h"
+#include "ui/room_view.h"
+#include "window_test_helpers.h"
 
 namespace {
-
-// Every state the room can show at once: pictures of all kinds appear in the scene.
-void ShowEverything(tav::Model& m) {
-  m.hero.TableItems.fill(true);
-  m.hero.Crumbs = m.hero.DinnerCrumbs = m.hero.ThingOnTable = m.hero.BedUnmade = true;
-  m.hero.BathFoam = m.hero.Puddle = m.hero.BinFull = m.hero.ShoppingBag = m.hero.NoteOnTable = true;
-  m.menu.vestiprotokol = m.menu.showoboi = true;
-  m.hero.ComputerOn = true;
-  m.hero.screenPhase = tav::ScreenPhase::Program;
-  m.hero.ScreenSaver = true;
-}
 
 void Click(tav::RoomView* view, QPointF room) {
   const qreal k = view->width() / 737.0;
@@ -44,7 +32,7 @@ class RoomTest : public QObject {
     tav::testing::FakeHost host;
     tav::Model m(host);
     tav::FormShow(m);
-    ShowEverything(m);
+    tav::testing::ShowEverything(m);
     QStringList missing;
     for (tav::Place place : {tav::Place::Wardrobe, tav::Place::Asleep, tav::Place::Bath}) {
       m.hero.place = place;
@@ -72,7 +60,7 @@ class RoomTest : public QObject {
   void clicksOnTheRoomReachTheirOperations() {
     tav::testing::ShownWindow shown;
     tav::Model& m = shown.model;
-    tav::TForm1& window = shown.window;
+    tav::MainWindow& window = shown.window;
     tav::RoomView* room = window.room();
     Click(room, {250, 230});  // the area before the table
     QCOMPARE(m.hero.place, tav::Place::Table);
@@ -84,34 +72,6 @@ class RoomTest : public QObject {
     QVERIFY(m.hero.BinFull);
     Click(room, {40, 100});  // the left wardrobe door
     QVERIFY(m.hero.LeftDoorOpen);
-  }
-
-  // With TAVIOLA_SCREENSHOTS set to a folder, the main window is saved there in every place.
-  void screenshotsOfEveryPlace() {
-    const QString dir = qEnvironmentVariable("TAVIOLA_SCREENSHOTS");
-    if (dir.isEmpty()) QSKIP("no screenshot folder given");
-    tav::testing::ShownWindow shown;
-    tav::TForm1& window = shown.window;
-    const std::pair<tav::Place, const char*> places[] = {
-        {tav::Place::Wardrobe, "wardrobe"}, {tav::Place::Computer, "computer"}, {tav::Place::Table, "table"},
-        {tav::Place::Bed, "bed"},           {tav::Place::Asleep, "asleep"},     {tav::Place::Bath, "bath"}};
-    for (const auto& [place, name] : places) {
-      window.run([place = place](tav::Model& model) { model.hero.place = place; });
-      window.grab().save(QDir(dir).filePath(QString("room-%1.png").arg(name)));
-    }
-    window.run([](tav::Model& model) { ShowEverything(model); });
-    window.grab().save(QDir(dir).filePath("room-everything.png"));
-    // The keyboard's ring on the bed, and on a small thing of the table.
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    tav::RoomView* room = window.room();
-    room->setFocus(Qt::TabFocusReason);
-    for (const char* key : {"krovat", "tea"}) {
-      while (room->targets()[static_cast<std::size_t>(room->focusedTarget())].key != key) {
-        QTest::keyClick(room, Qt::Key_Right);
-      }
-      window.grab().save(QDir(dir).filePath(QString("room-focus-%1.png").arg(key)));
-    }
   }
 };
 

@@ -27,22 +27,19 @@
 #include "life/note.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
-#include "ui/SecondaryWindows.h"
-#include "ui/ThemeEditor.h"
 #include "ui/qt_host.h"
+#include "ui/secondary_windows.h"
+#include "ui/theme_editor.h"
+#include "window_test_helpers.h"
 
 Q_DECLARE_METATYPE(tav::ModalClose)
 
 namespace {
 
 using tav::ToCp1251;
-
-// The offscreen platform's complaints about window-manager hints say nothing about the windows.
-QtMessageHandler g_previousHandler = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  g_previousHandler(type, context, message);
-}
+using tav::testing::Child;
+using tav::testing::Type;
+using tav::testing::WhenModal;
 
 // A model whose modal windows are the real ones, on a scripted platform.
 struct Fixture {
@@ -58,33 +55,6 @@ struct Fixture {
   tav::ModalClose lastClose = tav::ModalClose::Ok;
 };
 
-// Acts on the modal window as soon as it is up. Whatever `act` does, the window is closed by its
-// close box afterwards if it is still open, so a failed check cannot leave exec() waiting forever.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act = std::move(act)] {
-    QWidget* window = QApplication::activeModalWidget();
-    if (window == nullptr) {
-      QFAIL("no modal window is open");
-    }
-    act(window);
-    if (window->isVisible()) window->close();
-  });
-}
-
-template <class T>
-T* Child(QWidget* window, const char* name) {
-  T* child = window->findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qWarning("no child %s", name);
-  return child;
-}
-
-// Types text the way an input method does, so that Cyrillic reaches the widget as typing.
-void Type(QWidget* widget, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(widget, &event);
-}
-
 std::vector<std::string> Cp1251(std::initializer_list<const char*> lines) {
   std::vector<std::string> out;
   for (const char* line : lines) out.push_back(ToCp1251(line));
@@ -97,7 +67,7 @@ class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { g_previousHandler = qInstallMessageHandler(QuietPlatform); }
+  void initTestCase() { tav::testing::InstallQuietPlatform(); }
 
   // Every window is made, in the program's order, under its exact caption.
   void everyWindowHasItsCaption_data() {

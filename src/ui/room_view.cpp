@@ -1,0 +1,421 @@
+// The room: draws the model's scene and turns clicks on its objects into core operations, from the
+// mouse, the keyboard or a screen reader alike.
+#include "ui/room_view.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QToolTip>
+#include <algorithm>
+#include <unordered_map>
+
+#include "app/model.h"
+#include "appearance/clothing.h"
+#include "life/autonomy.h"
+#include "life/box.h"
+#include "life/care.h"
+#include "life/computer.h"
+#include "life/food.h"
+#include "life/note.h"
+#include "life/places.h"
+#include "app/protocol.h"
+#include "life/tidying.h"
+#include "ui/picture_store.h"
+#include "ui/room_accessible.h"
+#include "ui/room_object_names.h"
+
+namespace tav {
+namespace {
+
+constexpr int kRoomWidth = 737;
+constexpr int kRoomHeight = 265;
+constexpr int kMinReach = 6;
+
+QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+using Op = void (*)(Model&);
+
+std::unordered_map<std::string, RoomView::Reactions> MakeReactions() {
+  std::unordered_map<std::string, RoomView::Reactions> r;
+  auto click = [&r](const std::string& name, Op op) { r[name].click = op; };
+  auto dbl = [&r](const std::string& name, Op op) { r[name].doubleClick = op; };
+  auto up = [&r](const std::string& name, Op op) { r[name].mouseUp = op; };
+  click("vozleshkafa", vozleshkafaClick);
+  click("vozlecompa", vozlecompaClick);
+  click("zastolom", zastolomClick);
+  click("stol", zastolomClick);
+  click("krovat", krovatClick);
+  click("bath", bathClick);
+  dbl("bath", bathDblClick);
+  for (const char* name : {"podush1", "podush2", "postel1", "postel2", "postel3", "postel4"}) {
+    click(name, podush1Click);
+    dbl(name, podush1DblClick);
+  }
+  for (const char* name : {"pena", "pena2", "pena3", "pena4"}) {
+    click(name, penaClick);
+    dbl(name, penaDblClick);
+  }
+  click("metla", metlaClick);
+  click("voda", vodaClick);
+  click("korzina", korzinaClick);
+  up("levdver", levdverMouseUp);
+  up("dverlevr", levdverMouseUp);
+  up("pravdver", pravdverMouseUp);
+  up("dverpravr", pravdverMouseUp);
+  up("dvervanny", ruchkadvervannyMouseUp);
+  up("ruchkadvervanny", ruchkadvervannyMouseUp);
+  up("zanaves", zanavesMouseUp);
+  click("boxclose", boxcloseClick);
+  dbl("boxclose", boxcloseDblClick);
+  click("boxopen", boxopenClick);
+  dbl("boxopen", boxopenDblClick);
+  click("thing", thingClick);
+  dbl("thing", thingDblClick);
+  click("kroshki", kroshkiClick);
+  click("kroshki2", kroshki2Click);
+  const std::pair<const char*, Op> tableItems[] = {
+      {"sup", supClick},   {"pizza", pizzaClick}, {"gamburger", gamburgerClick}, {"tort", tortClick},
+      {"crem", cremClick}, {"tea", teaClick},     {"cofe", cofeClick},           {"pivo", pivoClick},
+      {"bokal", bokalClick}};
+  for (const auto& [name, op] : tableItems) click(name, op);
+  click("sysblok", sysblokClick);
+  click("mouse", mouseClick);
+  click("monitor", monitorClick);
+  click("zast", zastClick);
+  click("ekran", ekranClick);
+  click("clock", samostClick);
+  click("note", noteClick);
+  click("bloknot", bloknotClick);
+  click("lumgolova", lumgolovaClick);
+  click("lumstupni", lumstupniClick);
+  click("lumkoleni", lumkoleniClick);
+  click("levrb", levrbClick);
+  click("pravrb", pravrbClick);
+  for (const char* name : {"lumbust", "lumruki", "levra", "pravra"}) click(name, lumbustClick);
+  click("lumpopa", lumpopaClick);
+  for (int item = 0; item < kItemCount; ++item) {
+    r[std::string(ItemName(item))].click = [item](Model& m) { ItemClick(m, item); };
+  }
+  return r;
+}
+
+}  // namespace
+
+const RoomView::Reactions* RoomView::ReactionsOf(const std::string& name) {
+  static const auto reactions = MakeReactions();
+  const auto it = reactions.find(name);
+  return it == reactions.end() ? nullptr : &it->second;
+}
+
+RoomView::RoomView(Model& model, std::function<void(const std::function<void(Model&)>&)> run,
+                   QWidget* parent)
+    : QWidget(parent), m_(model), run_(std::move(run)) {
+  InstallRoomAccessible();
+  setMouseTracking(true);
+  setAccessibleName(QStringLiteral("Комната"));
+  // Tab brings the keyboard into the room and on out of it; the arrows walk its objects. A mouse
+  // click leaves the focus where it was, so typing to her still goes to the input line.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void RoomView::refresh() {
+  scene_ = RoomScene(m_);
+  std::vector<std::string> before;
+  for (const Target& t : targets_) before.push_back(t.key);
+  collectTargets();
+  if (hasFocus() && targetIndex(focusKey_) < 0) {
+    // What the keyboard was on is gone (she took it, she left): on to what now stands in its place.
+    const auto was = std::find(before.begin(), before.end(), focusKey_) - before.begin();
+    focusKey_.clear();
+    moveFocus(std::min(static_cast<int>(was), static_cast<int>(targets_.size())) - 1, 1, true);
+  }
+  RoomAccessible::SceneChanged(this);
+  // A screen reader reads the room as the list of what can be clicked in it.
+  QStringList hints;
+  for (const SceneObject& o : scene_) {
+    if (!o.hint.empty()) hints << QString::fromStdString(o.hint);
+  }
+  hints.removeDuplicates();
+  setAccessibleDescription(hints.join(QStringLiteral("; ")));
+  update();
+}
+
+void RoomView::collectTargets() {
+  const QRect room(0, 0, kRoomWidth, kRoomHeight);
+  std::vector<Target> targets;
+  std::vector<QRegion> reachable;  // per target: what the mouse can reach of its parts
+  for (std::size_t i = 0; i < scene_.size(); ++i) {
+    const SceneObject& o = scene_[i];
+    const bool clickable = ReactionsOf(o.name) != nullptr;
+    const QString spoken = RoomObjectName(o.name);
+    if (!clickable && spoken.isEmpty()) continue;
+    const std::string key = RoomObjectGroup(o.name);
+    auto it = std::find_if(targets.begin(), targets.end(), [&key](const Target& t) { return t.key == key; });
+    if (it == targets.end()) {
+      Target t;
+      t.key = key;
+      t.object = o.name;
+      t.clickable = clickable;
+      t.doubleClick = clickable && ReactionsOf(o.name)->doubleClick != nullptr;
+      targets.push_back(t);
+      reachable.emplace_back();
+      it = targets.end() - 1;
+    }
+    Target& t = *it;
+    const QRect rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    QRegion part = QRegion(rect) & room;
+    if (clickable) {
+      // Only what reacts to the mouse covers an object for a click; pictures above it do not.
+      for (std::size_t j = i + 1; j < scene_.size() && !part.isEmpty(); ++j) {
+        const SceneObject& above = scene_[j];
+        if (ReactionsOf(above.name) != nullptr && RoomObjectGroup(above.name) != key) {
+          part -= QRect(above.rect.left, above.rect.top, above.rect.width, above.rect.height);
+        }
+      }
+    }
+    reachable[static_cast<std::size_t>(it - targets.begin())] += part;
+    if (t.name.isEmpty() && !o.hint.empty()) t.name = QString::fromStdString(o.hint);
+  }
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    Target& t = targets[i];
+    const QString spoken = RoomObjectName(t.object);
+    if (t.name.isEmpty()) {
+      t.name = spoken;
+    } else if (t.name != spoken) {
+      t.description = spoken;
+    }
+    if (const int item = ItemIndex(t.object); item >= 0) {
+      t.description = m_.clothes.Worn[static_cast<std::size_t>(item)] ? QStringLiteral("на ней")
+                                                                      : QStringLiteral("в шкафу");
+    }
+    t.rect = reachable[i].boundingRect();
+    // A sliver between two closed doors is no way in: a hand needs a few pixels.
+    t.reachable = t.clickable && std::any_of(reachable[i].begin(), reachable[i].end(), [](const QRect& r) {
+      return r.width() >= kMinReach && r.height() >= kMinReach;
+    });
+  }
+  targets_ = std::move(targets);
+}
+
+int RoomView::targetIndex(const std::string& key) const {
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    if (targets_[i].key == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QRect RoomView::targetRect(int index) const {
+  if (index < 0 || index >= static_cast<int>(targets_.size())) return {};
+  const QRectF& r = targets_[static_cast<std::size_t>(index)].rect;
+  const qreal k = scale();
+  return QRectF(r.topLeft() * k, r.size() * k).toAlignedRect();
+}
+
+int RoomView::focusedTarget() const { return targetIndex(focusKey_); }
+
+void RoomView::click(const std::string& object) {
+  const Reactions* r = ReactionsOf(object);
+  if (r == nullptr) return;
+  if (r->mouseUp) run_(r->mouseUp);
+  if (r->click) run_(r->click);
+}
+
+void RoomView::press(int index) {
+  if (index < 0 || index >= static_cast<int>(targets_.size())) return;
+  const Target& t = targets_[static_cast<std::size_t>(index)];
+  if (!t.reachable || !isVisible()) return;
+  click(std::string(t.object));
+}
+
+void RoomView::pressTwice(int index) {
+  if (index < 0 || index >= static_cast<int>(targets_.size())) return;
+  const Target& t = targets_[static_cast<std::size_t>(index)];
+  if (!t.reachable || !t.doubleClick || !isVisible()) return;
+  // As with the mouse: the first click of the two acts as a click, the second as a double click.
+  const std::string object = t.object;
+  click(object);
+  if (const Reactions* r = ReactionsOf(object); r->doubleClick) run_(r->doubleClick);
+}
+
+bool RoomView::moveFocus(int from, int step, bool wrap) {
+  const int n = static_cast<int>(targets_.size());
+  for (int i = from + step, tried = 0; tried < n; i += step, ++tried) {
+    if (i < 0 || i >= n) {
+      if (!wrap) return false;
+      i = (i + n) % n;
+    }
+    if (targets_[static_cast<std::size_t>(i)].reachable) {
+      focusTarget(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RoomView::focusTarget(int index) {
+  focusKey_ = targets_[static_cast<std::size_t>(index)].key;
+  update();
+  if (hasFocus()) RoomAccessible::FocusMoved(this, index);
+}
+
+void RoomView::keyPressEvent(QKeyEvent* event) {
+  const int at = focusedTarget();
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      moveFocus(at, 1, true);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      moveFocus(at < 0 ? static_cast<int>(targets_.size()) : at, -1, true);
+      return;
+    case Qt::Key_Home:
+      moveFocus(-1, 1, false);
+      return;
+    case Qt::Key_End:
+      moveFocus(static_cast<int>(targets_.size()), -1, false);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (event->modifiers() & Qt::ShiftModifier) {
+        pressTwice(at);
+      } else {
+        press(at);
+      }
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void RoomView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  int at = focusedTarget();
+  if (at < 0 || !targets_[static_cast<std::size_t>(at)].reachable) {
+    // Coming back with Shift+Tab lands on the last thing, as in any list.
+    if (event->reason() == Qt::BacktabFocusReason) {
+      moveFocus(static_cast<int>(targets_.size()), -1, false);
+    } else {
+      moveFocus(-1, 1, false);
+    }
+  } else {
+    focusTarget(at);
+  }
+  update();
+}
+
+void RoomView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+qreal RoomView::scale() const {
+  return std::min(width() / qreal(kRoomWidth), height() / qreal(kRoomHeight));
+}
+
+QPointF RoomView::toRoom(QPointF p) const { return p / scale(); }
+
+const SceneObject* RoomView::objectAt(QPointF p) const {
+  for (auto it = scene_.rbegin(); it != scene_.rend(); ++it) {
+    const QRectF rect(it->rect.left, it->rect.top, it->rect.width, it->rect.height);
+    if (rect.contains(p) && ReactionsOf(it->name) != nullptr) return &*it;
+  }
+  return nullptr;
+}
+
+void RoomView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal k = scale();
+  p.scale(k, k);
+  p.setClipRect(QRect(0, 0, kRoomWidth, kRoomHeight));
+  const qreal dpr = devicePixelRatioF() * k;
+  for (const SceneObject& o : scene_) {
+    const QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    if (o.shape) {
+      if (o.fill < 0 && o.outline < 0) continue;
+      p.setPen(o.outline >= 0 ? QPen(ColourOf(o.outline), 1) : Qt::NoPen);
+      p.setBrush(o.fill >= 0 ? QBrush(ColourOf(o.fill), o.hatched ? Qt::DiagCrossPattern : Qt::SolidPattern)
+                             : Qt::NoBrush);
+      if (o.hatched && o.fill >= 0) {
+        p.fillRect(rect, ColourOf(o.fill).lighter(115));
+      }
+      p.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+      continue;
+    }
+    const QPixmap pixmap = PictureOf(o.picture, QSize(o.rect.width, o.rect.height), dpr);
+    if (!pixmap.isNull()) p.drawPixmap(rect, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+  }
+  if (hasFocus()) paintFocus(p);
+}
+
+// A rounded ring in the highlight colour on a light halo, so it shows on dark and light things.
+void RoomView::paintFocus(QPainter& p) const {
+  const int at = focusedTarget();
+  if (at < 0) return;
+  QRectF visible = targets_[static_cast<std::size_t>(at)].rect;
+  // The foot of the bed runs on behind the bathroom's wall; a ring around all of it would cross
+  // into the bathroom, so it stops where the room's wall ends.
+  for (const SceneObject& o : scene_) {
+    if (o.name != "stena0") continue;
+    const double wallEnd = o.rect.left + o.rect.width;
+    if (visible.left() < wallEnd && visible.right() > wallEnd) visible.setRight(wallEnd - 2);
+  }
+  const QRectF ring = visible.adjusted(-2, -2, 2, 2);
+  QPainterPath path;
+  path.addRoundedRect(ring, 4, 4);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 200), 4));
+  p.drawPath(path);
+  p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  p.drawPath(path);
+}
+
+void RoomView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (doubleClicked_) {
+    doubleClicked_ = false;
+    return;
+  }
+  const SceneObject* o = objectAt(toRoom(event->position()));
+  if (o == nullptr) return;
+  click(std::string(o->name));
+}
+
+void RoomView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  doubleClicked_ = true;
+  const SceneObject* o = objectAt(toRoom(event->position()));
+  if (o == nullptr) return;
+  const Reactions* r = ReactionsOf(o->name);
+  if (r->doubleClick) run_(r->doubleClick);
+}
+
+void RoomView::mouseMoveEvent(QMouseEvent* event) {
+  setCursor(objectAt(toRoom(event->position())) != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool RoomView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPointF p = toRoom(help->pos());
+    for (auto it = scene_.rbegin(); it != scene_.rend(); ++it) {
+      const QRectF rect(it->rect.left, it->rect.top, it->rect.width, it->rect.height);
+      if (rect.contains(p) && !it->hint.empty()) {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(it->hint), this);
+        return true;
+      }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace tav

@@ -1,0 +1,34 @@
+// "Введите свое имя": the user's own name, as she calls him.
+#include "ui/user_name_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/model.h"
+#include "text/cp1251.h"
+
+namespace tav {
+
+UserNameDialog::UserNameDialog(Model& model, QWidget* parent) : QDialog(parent), m_(model) {
+  setObjectName(QStringLiteral("TChangeYourName"));
+  setWindowTitle(QStringLiteral("Введите свое имя"));
+  NewName_ = new QLineEdit(QString::fromStdString(ToUtf8(m_.win.NewName)), this);
+  NewName_->setMaxLength(30);
+  NewName_->setAccessibleName(QStringLiteral("Ваше имя"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(NewName_, &QLineEdit::returnPressed, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(NewName_);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+}
+
+// There is no cancel: however the window closes, the name stays as typed.
+void UserNameDialog::done(int result) {
+  m_.win.NewName = ToCp1251(NewName_->text().toStdString());
+  QDialog::done(result);
+}
+
+}  // namespace tav

@@ -1,0 +1,72 @@
+// taviola-screenshots: saves pictures of the main window, one per place of the room, for a person
+// to look at after a change to the pictures, the layout or the room view.
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QtTest>
+#include <utility>
+
+#include "app/model.h"
+#include "shown_window.h"
+#include "ui/main_window.h"
+#include "ui/room_view.h"
+#include "window_test_helpers.h"
+
+namespace {
+
+bool Save(tav::MainWindow& window, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name + QStringLiteral(".png"));
+  if (window.grab().save(path)) return true;
+  QTextStream(stderr) << "cannot write " << path << '\n';
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() != 2) {
+    QTextStream(stderr) << "usage: taviola-screenshots FOLDER\n";
+    return 2;
+  }
+  tav::testing::InstallQuietPlatform();
+  // The window plays in a fresh game folder of its own, so the folder is fixed before it moves there.
+  const QDir folder(QDir(arguments[1]).absolutePath());
+  if (!QDir().mkpath(folder.path())) {
+    QTextStream(stderr) << "cannot make " << folder.path() << '\n';
+    return 1;
+  }
+
+  tav::testing::ShownWindow shown;
+  tav::MainWindow& window = shown.window;
+  bool saved = true;
+  const std::pair<tav::Place, const char*> places[] = {
+      {tav::Place::Wardrobe, "wardrobe"}, {tav::Place::Computer, "computer"}, {tav::Place::Table, "table"},
+      {tav::Place::Bed, "bed"},           {tav::Place::Asleep, "asleep"},     {tav::Place::Bath, "bath"}};
+  for (const auto& [place, name] : places) {
+    window.run([place = place](tav::Model& model) { model.hero.place = place; });
+    saved &= Save(window, folder, QStringLiteral("room-%1").arg(QLatin1String(name)));
+  }
+  window.run([](tav::Model& model) { tav::testing::ShowEverything(model); });
+  saved &= Save(window, folder, QStringLiteral("room-everything"));
+
+  // The keyboard's ring on the bed, and on a small thing of the table.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    QTextStream(stderr) << "the window never became active: no pictures of the keyboard's ring\n";
+    return 1;
+  }
+  tav::RoomView* room = window.room();
+  room->setFocus(Qt::TabFocusReason);
+  for (const char* key : {"krovat", "tea"}) {
+    // At most once round the room: a thing that is not there leaves the ring where it stops.
+    for (std::size_t press = 0; press < room->targets().size(); ++press) {
+      const int focused = room->focusedTarget();
+      if (focused >= 0 && room->targets()[static_cast<std::size_t>(focused)].key == key) break;
+      QTest::keyClick(room, Qt::Key_Right);
+    }
+    saved &= Save(window, folder, QStringLiteral("room-focus-%1").arg(QLatin1String(key)));
+  }
+  return saved ? 0 : 1;
+}
