@@ -70,6 +70,50 @@ TEST_F(WordEffects, EveryStemOfBadLanguageCostsAgain) {
   EXPECT_LE(d.Otnosh, -300);
 }
 
+// Every stem found costs her 70 mood and 150 attitude and the user 20 mood; ordinary words that
+// happen to carry a stem's letters cost nothing.
+TEST_F(WordEffects, OnlyRealSwearingCostsAnything) {
+  const struct {
+    const char* phrase;
+    int stems;
+  } cases[] = {
+      // Ordinary sentences around words that hold the letters of a stem.
+      {"Я видел барсука в лесу", 0},
+      {"Мне нужна страховка на машину", 0},
+      {"Врачи не советуют употреблять много соли", 0},
+      {"Он долго колебался", 0},
+      {"Анна Олеговна проверила тетради", 0},
+      {"Ворона сидит на суку", 0},
+      {"Это уродливое здание скоро снесут", 0},
+      {"Урожай в этом году уродился", 0},
+      {"Собака остервенела", 0},
+      {"Секретин вырабатывается в кишечнике", 0},
+      {"Хватит хлебать суп", 0},
+      {"У корабля сломалась мачта", 0},
+      // Swearing in several forms, spellings and cases, with and without a mark after it.
+      {"Ты сука!", 1},
+      {"Сукин сын", 1},
+      {"Эти суки опять здесь", 1},
+      {"Иди нахуй", 1},
+      {"Хуёвая погода", 1},
+      {"Ёбаный стыд", 1},
+      {"ебать, как холодно", 1},
+      {"Заебал уже", 1},
+      {"Ты идиот!", 1},
+      {"Ну и урод.", 1},
+      {"Бля, опять дождь", 1},
+      {"Вот сволочь", 1},
+      {"Сука, ты урод", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    turn = Turn{};
+    const Deltas want{-70 * c.stems, -150 * c.stems, 0, 0, -20 * c.stems};
+    EXPECT_EQ(effectsOf(ToCp1251(c.phrase)), want);
+    EXPECT_EQ(turn.Profanity, c.stems > 0);
+  }
+}
+
 TEST_F(WordEffects, BadLanguageIsAnsweredFromTheRepliesAndNothingLaterAnswers) {
   nameEveryThemeList();
   host.draws = {3};

@@ -35,7 +35,7 @@ constexpr std::array<TableShape, 8> kTables = {{
     {"tables/EmoYou.txt", 34, true},
     {"tables/Otnosh.txt", 3, true},
     {"tables/MatReac.txt", 12, false},
-    {"tables/Materno.txt", 141, false},
+    {"tables/Materno.txt", 201, false},
 }};
 
 // Keys per theme 1..27, in theme order.
@@ -80,7 +80,8 @@ std::vector<std::string> StemsIn(std::string_view utf8Phrase, const std::vector<
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  // In guillemets, since a stem's blanks take part in the test.
+  for (const std::string& item : items) out += (out.empty() ? "«" : ", «") + item + "»";
   return out;
 }
 
@@ -210,27 +211,72 @@ TEST(WordTablesLines, KeepTheirBlanksValuesAndPlaces) {
 
 bool IsCapitalCyrillic(unsigned char c) { return c >= 0xC0 && c <= 0xDF; }
 bool IsCapitalLatin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr unsigned char kSmallYo = 0xB8;
+constexpr unsigned char kCapitalYo = 0xA8;
 
-// A stem is found in the upper-cased phrase, so a small letter, a blank at an end, a Ё (ё stays
-// small in the phrase) or a Latin look-alike inside a Russian stem would never match anything.
-TEST(WordTablesMaterno, StemsAreDistinctCapitalWordsOfOneAlphabet) {
+// What may follow a word in a phrase; a stem that ends in one of them is pinned to a word's end.
+constexpr std::string_view kWordEnds = " ,.!?";
+
+// A stem is a piece of a word: a blank before it pins it to a word's start, a blank or a mark
+// after it to a word's end.
+struct StemParts {
+  bool start = false;
+  std::string_view letters;
+  char end = 0;  // 0 when the word may go on
+};
+
+StemParts PartsOf(std::string_view stem) {
+  StemParts parts;
+  if (stem.starts_with(' ')) {
+    parts.start = true;
+    stem.remove_prefix(1);
+  }
+  if (!stem.empty() && kWordEnds.find(stem.back()) != std::string_view::npos) {
+    parts.end = stem.back();
+    stem.remove_suffix(1);
+  }
+  parts.letters = stem;
+  return parts;
+}
+
+// A stem is found in the upper-cased phrase, where ё stays small and a typed Ё capital, so a small
+// letter other than ё, a capital Ё inside a word or a Latin look-alike inside a Russian stem would
+// never match anything.
+TEST(WordTablesMaterno, StemsAreDistinctCapitalWordPiecesOfOneAlphabet) {
   const std::vector<std::string> stems = Materno();
-  EXPECT_EQ(std::set<std::string>(stems.begin(), stems.end()).size(), 141u) << "repeated stem";
+  EXPECT_EQ(std::set<std::string>(stems.begin(), stems.end()).size(), 201u) << "repeated stem";
   int latin = 0;
   for (const std::string& stem : stems) {
-    SCOPED_TRACE(ToUtf8(stem));
-    ASSERT_GE(stem.size(), 3u) << "a stem this short hides in ordinary words";
-    EXPECT_EQ(UpperCyr(stem), stem);
-    const bool allCyrillic = std::all_of(stem.begin(), stem.end(), [](char c) {
-      return IsCapitalCyrillic(static_cast<unsigned char>(c));
-    });
-    const bool allLatin = std::all_of(stem.begin(), stem.end(), [](char c) {
-      return IsCapitalLatin(static_cast<unsigned char>(c));
-    });
-    EXPECT_TRUE(allCyrillic || allLatin) << "blank, Ё, sign or mixed alphabets";
+    SCOPED_TRACE("«" + ToUtf8(stem) + "»");
+    const StemParts parts = PartsOf(stem);
+    // Two letters may do at a word's start; anywhere else so short a stem hides in other words.
+    ASSERT_GE(parts.letters.size(), parts.start ? 2u : 3u) << "a stem this short hides in words";
+    bool allCyrillic = true;
+    bool allLatin = true;
+    for (std::size_t i = 0; i < parts.letters.size(); ++i) {
+      const auto c = static_cast<unsigned char>(parts.letters[i]);
+      const bool yo = c == kSmallYo || (c == kCapitalYo && i == 0 && parts.start);
+      allCyrillic = allCyrillic && (IsCapitalCyrillic(c) || yo);
+      allLatin = allLatin && IsCapitalLatin(c);
+    }
+    EXPECT_TRUE(allCyrillic || allLatin) << "blank inside, sign, small letter or mixed alphabets";
     if (allLatin) ++latin;
   }
   EXPECT_EQ(latin, 2);
+}
+
+// A stem pinned to a word's end must be there before every mark that can end the word, or «урод!»
+// would pass where «урод» is caught.
+TEST(WordTablesMaterno, AStemPinnedToAWordsEndIsThereBeforeEveryMark) {
+  const std::vector<std::string> stems = Materno();
+  const std::set<std::string> table(stems.begin(), stems.end());
+  for (const std::string& stem : stems) {
+    if (PartsOf(stem).end == 0) continue;
+    const std::string word = stem.substr(0, stem.size() - 1);
+    for (char mark : kWordEnds) {
+      EXPECT_TRUE(table.contains(word + mark)) << "«" << ToUtf8(word + mark) << "» is missing";
+    }
+  }
 }
 
 // Every matching stem costs the heroine's mood and attitude once more, so a stem that sits inside
@@ -280,6 +326,17 @@ constexpr std::string_view kOrdinary[] = {
     "Давай поговорим о погоде", "Купи мандарины к празднику", "Моя команда выиграла кубок",
     "Мне нужен новый учебник", "Он требует объяснений", "Небо сегодня голубое",
     "Вредно злоупотреблять сладким", "Я застрахую машину", "Ты похудела", "Почему ты грустишь?",
+    // Words that carry a stem's letters and that a full dictionary turned up.
+    "барсука", "барсуками", "барсучонок", "турсука", "сук", "суку", "суке", "суков", "сучья",
+    "суконный", "суковатый", "секретин", "курвиметр", "идиотип", "идиотипы", "Минэкономразвития",
+    "западло", "Олеговна", "Олеговной", "стервенеть", "остервенел", "уродовать", "изуродованный",
+    "уродливый", "уродство", "уродился", "шкуродер", "сволочёт", "сволоченный",
+    "колебал", "ансамбля", "чмокать", "хрен", "бляха", "Ахернар", "саговник",
+    "Я видел барсука в лесу", "Ворона сидит на суку", "Страховка стоит дорого",
+    "Анна Олеговна ведёт урок", "Урожай в этом году уродился", "Это уродливое здание снесут",
+    "Собака остервенела от лая", "Секретин вырабатывается в кишечнике",
+    "Он колебался, но согласился", "Хватит хлебать суп так громко", "Бабушка любит хрен к холодцу",
+    "В пещере узкий шкуродер",
 };
 
 TEST(WordTablesMaterno, OrdinaryWordsTripNoStem) {
@@ -325,6 +382,20 @@ constexpr std::string_view kObscene[] = {
     "пердеж", "пидор", "пидорас", "пидарас", "пидрила", "педрила", "гомик", "залупа", "мандавошка",
     "елда", "дрочить", "дрочун", "дрочер", "херня", "херню", "херни", "херне", "нахер", "нахрен",
     "отсоси", "минетчица", "членосос", "huy", "pizdec",
+    // Case and verb forms, spellings with ё, and words followed by a mark.
+    "хуёвый", "хуёво", "охуённо", "хуёвина", "хуем", "хую", "похую", "охуею", "охуеешь", "хуёсос",
+    "хуёплёт", "блять", "бля", "ну бля, опять", "бля!", "бля.", "бля?", "ебать", "ебал", "ебало",
+    "ебёт", "ебу", "ебут", "ебись", "ебнуть", "ёбнуть", "Ёбаный", "ёб твою мать", "заёб",
+    "заёбанный", "уёбок", "уёбище", "долбоёб", "наёбка", "съёбывай", "разъёбанный", "приебаться",
+    "приёбываться", "проёбанный", "мозгоёб", "переёбанный", "остоёбло", "выёбывается",
+    "доёбываться", "поёбывает", "суки", "сукой", "сукою", "сукам", "сукины дети", "гадёныш",
+    "говённый", "пердёж", "пердел", "хернёй", "херовый", "херово", "курвы", "курву", "курве",
+    "курвой", "стервы", "стерву", "стервой", "стервозная", "быдла", "гниды", "гадину", "сволочью",
+    "сволочей", "сволочи", "сволочам", "сволочная", "идиотка", "идиотский", "идиотом", "идиоты",
+    "идиоту", "идиоте", "идиотизм", "идиотическая", "идиот!", "идиот,", "идиот.", "идиот?", "уроды",
+    "уродина", "уродом", "урода", "урод!", "урод?", "урод.", "урод,", "уродов!", "уродов,",
+    "уродов.", "уродов?", "таких уродов", "уроде", "уродец", "уродцы", "кретинка", "мразью",
+    "дрочат", "сучёныш", "идиота",
 };
 
 TEST(WordTablesMaterno, ObsceneWordsTripAStemAndEveryStemCatchesOne) {
