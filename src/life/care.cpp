@@ -11,39 +11,20 @@
 #include "life/food.h"
 #include "life/places.h"
 #include "text/cp1251.h"
+#include "text/embedded.h"
 
 namespace tav {
 namespace {
 
-using Messages = std::array<const char*, 6>;
-
-constexpr Messages kShopNotes = {
-    "Я ушла в магазин.",
-    "Я пошла в магазин. Скоро вернусь.",
-    "Я пошла покупать продукты.",
-    "Ушла за покупками.",
-    "Я пошла в магазин. Сейчас вернусь.",
-    "Я в магазине.",
-};
-
-constexpr Messages kDoctorNotes = {
-    "Я ушла в больницу.",
-    "Я пошла ко врачу.",
-    "Пошла в больницу. Скоро вернусь.",
-    "Плохо себя чувствую. Пошла ко врачу.",
-    "Я плохо себя чувствую. Пошла в больницу. Скоро вернусь.",
-    "Я у врача.",
-};
-
 // Going out: she dresses at the wardrobe, leaves nothing running and a signed note behind.
-void Leave(Model& m, Place to, const Messages& notes) {
+void Leave(Model& m, Place to, const std::vector<std::string>& notes) {
   gotoshkafClick(m);
   razdetClick(m);
   randbelieClick(m);
   randodezhdaClick(m);
   if (m.hero.ComputerOn) sysblokClick(m);
   m.hero.NoteOnTable = true;
-  const char* message = notes[static_cast<std::size_t>(m.host.random(6))];
+  const std::string& message = notes[static_cast<std::size_t>(m.host.random(static_cast<int>(notes.size())))];
   m.notetext = {ToCp1251(message), std::string(), m.hero.HeroineName};
   m.hero.place = to;
   zelnostClick(m);
@@ -71,10 +52,10 @@ void lechitClick(Model& m) {
 
 void goshopClick(Model& m) {
   if (!m.hero.homeAndAwake()) return;
-  Leave(m, Place::Shop, kShopNotes);
+  Leave(m, Place::Shop, BuiltinTexts("shop_notes"));
 }
 
-void ididoktorClick(Model& m) { Leave(m, Place::Doctor, kDoctorNotes); }
+void ididoktorClick(Model& m) { Leave(m, Place::Doctor, BuiltinTexts("doctor_notes")); }
 
 bool ChangesWardrobeAfterShop(const Model& m) {
   return m.hero.IdleTicks > 0 && !m.menu.OdnaOdezhda &&

@@ -13,6 +13,7 @@
 #include "app/profile_flows.h"
 #include "platform/calendar.h"
 #include "text/cp1251.h"
+#include "text/embedded.h"
 
 namespace tav {
 
@@ -71,6 +72,13 @@ const char* Drawn(Model& m, const std::array<const char*, N>& texts) {
   return texts[static_cast<std::size_t>(m.host.random(static_cast<int>(N)))];
 }
 
+// A uniform entry of one of the program's built-in texts (UTF-8, with placeholders).
+const std::string& Drawn(Model& m, const std::vector<std::string>& texts) {
+  return texts[static_cast<std::size_t>(m.host.random(static_cast<int>(texts.size())))];
+}
+
+const std::vector<std::string>& Texts(std::string_view name) { return BuiltinTexts(name); }
+
 // What a placeholder of a screen text stands for. A list's name stands for one of its entries,
 // drawn where the placeholder occurs.
 std::string Value(Model& m, std::string_view key) {
@@ -108,20 +116,6 @@ void Put(Model& m, Lines& out, std::string_view utf8) {
 }
 
 // Diary entries 4..10; 0..3 depend on how she is.
-constexpr std::array<const char*, 7> kPlainDiaryEntries = {
-    "Сегодня я, как обычно, ",
-    "Я, {her}, обещаю себе: больше никогда не ",
-    "Сегодня я была свидетельницей одной интересной сценки. Это произошло, когда ",
-    "В последнее время я все чаще подозреваю, что {user} тайком просматривает мои документы. "
-    "Возможно, это и не так, но почему же тогда ",
-    "Меня не покидает ощущение тотальной слежки. Может быть, у меня мания преследования? Мне "
-    "кажется, что {user} следит за каждым моим шагом, читает мои документы, заглядывает через "
-    "плечо, когда я работаю на компьютере. Вот и сейчас... ",
-    "Мне пришла в голову странная мысль: почему меня зовут {her}? И что изменилось бы, если бы "
-    "меня звали как-то иначе?",
-    "Сегодня {weekday}. День недели, похожий на другие - и все же чем-то отличающийся от них... "
-    "чем?",
-};
 
 const char* DiaryEntry(const HeroineState& h, int draw) {
   switch (draw) {
@@ -143,7 +137,7 @@ const char* DiaryEntry(const HeroineState& h, int draw) {
       return h.Tvorch > 600 ? "Мне очень хочется создать что-то новое, интересное..."
                             : "В последнее время у меня не очень творческое настроение...";
     default:
-      return kPlainDiaryEntries[static_cast<std::size_t>(draw - 4)];
+      return Texts("diary_entries")[static_cast<std::size_t>(draw - 4)].c_str();
   }
 }
 
@@ -152,98 +146,33 @@ void Diary(Model& m, Lines& out) {
   Put(m, out, DiaryEntry(m.hero, m.host.random(11)));
 }
 
-constexpr std::array<const char*, 5> kHeadings = {
-    "Всем привет!",
-    "Привет всем!",
-    ".::МОЯ ДОМАШНЯЯ СТРАНИЧКА::.",
-    "-= Домашняя страничка девушки по имени {her} =-",
-    ".::ПРОСТО ДОМАШНЯЯ СТРАНИЧКА!::.",
-};
-constexpr std::array<const char*, 3> kIntroductions = {
-    "Меня зовут {her}, и вы находитесь на моей домашней страничке.",
-    "Меня зовут {her}!",
-    "Я - {her}.",
-};
-constexpr std::array<const char*, 3> kFooters = {
-    "Эта страничка пока не доделана, но когда-нибудь вы увидите здесь много интересного!",
-    "Обо мне|Мой фотоальбом|Анекдоты|Ссылки|Гостевая книга",
-    "Начать осмотр домашней странички >>>",
-};
 
 void HomePage(Model& m, Lines& out) {
   Put(m, out, "Моя домашняя страничка - Microsoft Internet Explorer");
-  Put(m, out, Drawn(m, kHeadings));
-  Put(m, out, Drawn(m, kIntroductions));
-  Put(m, out, Drawn(m, kFooters));
+  Put(m, out, Drawn(m, Texts("home_page_headings")));
+  Put(m, out, Drawn(m, Texts("home_page_introductions")));
+  Put(m, out, Drawn(m, Texts("home_page_footers")));
 }
 
-constexpr std::array<const char*, 8> kLettersFromWomen = {
-    "Здравствуй, {her}! Как дела?",
-    "Привет, {her}! Что у тебя нового?",
-    "Здравствуй, {her}. Извини, что долго не писала тебе...",
-    "{her}, привет! Как у тебя дела?!",
-    "{her}, привет! Я нашла один интересный сайт, хочу тебе посоветовать. Там много всего "
-    "интересного! Если хочешь, посмотри: {links}",
-    "{her}, привет! Как дела? В моей жизни в последнее время произошло столько событий, что "
-    "сразу не расскажешь, поэтому отложим на потом... расскажи лучше ты, как живешь.",
-    "{her}, привет! Надеюсь, у тебя все в порядке? Что-то ты мне давно не писала...",
-    "{her}, привет! Как дела? Как {user}? Напиши мне обо всем подробно.",
-};
-constexpr std::array<const char*, 9> kLettersFromMen = {
-    "Здравствуй, {her}! Как дела?",
-    "Привет, {her}! Как делишки?",
-    "Здравствуй, {her}. Извини, что долго не писал тебе...",
-    "Здравствуй, {her}. Что же ты меня совсем позабыла? Если мало времени, черкни хоть несколько "
-    "строчек.",
-    "{her}, что за глупые вопросы? Конечно, я тебя люблю!",
-    "Здравствуй, {her}! Очень рад, что ты мне ответила. Кстати, пришли мне, пожалуйста, "
-    "какую-нибудь свою фотографию. Очень хочется на тебя посмотреть.",
-    "{her}, привет! Вот тебе одна интересная ссылка: {links}; здесь есть на что посмотреть...",
-    "{her}! Как настроение? {user} тебе его не портит?",
-    "{her}, как дела? {user} еще ни о чем не догадывается?",
-};
 
 // Friends who write to her are women while she gets on with the user, men otherwise.
 void Inbox(Model& m, Lines& out) {
   if (m.hero.Otnosh > 399) {
     Put(m, out, "Входящие - Outlook Express\n\nОт: {WomanNames} {WomanSurnames}\n");
-    Put(m, out, Drawn(m, kLettersFromWomen));
+    Put(m, out, Drawn(m, Texts("letters_from_women")));
   } else {
     Put(m, out, "Входящие - Outlook Express\n\nОт: {ManNames} {ManSurnames}\n");
-    Put(m, out, Drawn(m, kLettersFromMen));
+    Put(m, out, Drawn(m, Texts("letters_from_men")));
   }
 }
 
-constexpr std::array<const char*, 7> kSubjects = {
-    "Тема: Просто так", "Тема: Привет :)", "Тема: Как дела?",     "Тема: Re: а вот и я",
-    "Тема: ответ",      "Тема: Re: привет", "Тема: Re: просто так",
-};
-constexpr std::array<const char*, 5> kGreetings = {
-    "Здравствуй, {ManNames}!", "{ManNames}, здравствуй!", "Здравствуй, {WomanNames}!",
-    "Привет, {WomanNames}!",   "Привет!",
-};
-constexpr std::array<const char*, 10> kLetterBodies = {
-    "О такой книге, про которую ты пишешь, я не слышала... про что она?",
-    "Спасибо за ссылку. Я тоже хочу тебе посоветовать один сайт: {links}; посмотри, там много "
-    "всего интересного.",
-    "Ты еще находишь время для таких вещей? Завидую тебе...",
-    "Спрашиваешь, что я сейчас читаю? А вот что: {books}. Довольно интересная книга...",
-    "И ты еще спрашиваешь?.. Конечно, присылай!",
-    "Извини, я все еще не посмотрела... тебе ведь это не срочно, кажется?",
-    "Спасибо за информацию! Кстати, ты не знаешь, как поживает {ManSurnames}? Ты помнишь, что у "
-    "него скоро день рождения? Я уже отправила открытку!",
-    "Спасибо за информацию! Кстати, ты не знаешь, как поживает {WomanSurnames}? Ты помнишь, что у "
-    "нее скоро день рождения? Я уже отправила открытку!",
-    "Спасибо за помощь! Когда-нибудь я отплачу тебе тем же :)",
-    "Спасибо за помощь! Я тебе этого никогда не забуду :)))",
-};
 
 void Letter(Model& m, Lines& out) {
   Put(m, out, "Outlook Express\nСоздать сообщение\nКому: {email1}@{email2}\nКопия:");
-  Put(m, out, Drawn(m, kSubjects));
+  Put(m, out, Drawn(m, Texts("letter_subjects")));
   Put(m, out, "");
-  Put(m, out, Drawn(m, kGreetings));
-  Put(m, out, Drawn(m, kLetterBodies));
+  Put(m, out, Drawn(m, Texts("letter_greetings")));
+  Put(m, out, Drawn(m, Texts("letter_bodies")));
   Put(m, out, "\n{her}");
 }
 

@@ -19,4 +19,8 @@ std::span<const EmbeddedFile> EmbeddedFiles();
 // build and aborts.
 std::vector<std::string> EmbeddedLines(std::string_view path);
 
+// The lines of a built-in text of the program ("texts/NAME.txt"), as written: UTF-8, with their
+// placeholders. Read once and kept. A missing file is a fault of the build and aborts.
+const std::vector<std::string>& BuiltinTexts(std::string_view name);
+
 }  // namespace tav

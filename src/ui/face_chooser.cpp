@@ -114,13 +114,8 @@ void FaceChooser::reload() {
   loading_ = false;
 }
 
-// "OK" and Enter: an empty name becomes the default one, and the chooser closes.
-void FaceChooser::confirm() {
-  context_.perform(newfaceOKClick);
-  loading_ = true;
-  Newname_->setText(Screen(m().win.Newname));
-  loading_ = false;
-  accept();
-}
+// "OK" and Enter close the chooser as OK; the operation that showed it then gives an empty name
+// the default one.
+void FaceChooser::confirm() { accept(); }
 
 }  // namespace tav

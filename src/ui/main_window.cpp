@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include "app/model.h"
+#include "app/timers.h"
 #include "app/protocol.h"
 #include "app/startup.h"
 #include "app/view_mode.h"
@@ -49,9 +50,6 @@
 namespace tav {
 namespace {
 
-constexpr std::array<void (*)(Model&), 6> kTicks = {TimerSecTimer,   TimerMinTimer,  Timer2minTimer,
-                                                     Timer10secTimer, ChatTimerTimer, TimerOtklTimer};
-
 struct BarRow {
   const char* label;
   int labelTop;
@@ -69,11 +67,6 @@ constexpr std::array<BarRow, 8> kBars = {{{"Сытость", 16, 18, 14},
 
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-int Interval(const TimerIntervals& t, std::size_t timer) {
-  const std::array<int, 6> all = {t.TimerSec, t.TimerMin, t.Timer2min, t.Timer10sec, t.ChatTimer, t.TimerOtkl};
-  return all[timer];
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Model& model, SecondaryWindows* windows) : m_(model), windows_(windows) {
@@ -81,11 +74,9 @@ MainWindow::MainWindow(Model& model, SecondaryWindows* windows) : m_(model), win
   setWindowTitle(QStringLiteral("Тавиола 1.0"));
   buildControls();
   buildMenu();
-  const std::array<const char*, 6> timerNames = {"TimerSec",   "TimerMin", "Timer2min",
-                                                 "Timer10sec", "ChatTimer", "TimerOtkl"};
   for (std::size_t t = 0; t < timers_.size(); ++t) {
     timers_[t] = new QTimer(this);
-    timers_[t]->setObjectName(QString::fromLatin1(timerNames[t]));
+    timers_[t]->setObjectName(QString::fromLatin1(TimerTable()[t].name));
     connect(timers_[t], &QTimer::timeout, this, [this, t] { tick(t); });
   }
   if (windows_ != nullptr) attachWindows(*windows_);
@@ -368,13 +359,11 @@ void MainWindow::FormShow() {
 void MainWindow::followIntervals() {
   if (!timersRunning_) return;
   for (std::size_t i = 0; i < timers_.size(); ++i) {
-    const int interval = Interval(m_.timers, i);
-    // An interval of zero or less (a chat interval of "0" typed into the speed window) stops the
-    // timer: a zero-interval QTimer would fire without pause and leave her no rest.
-    if (interval <= 0) {
+    const auto interval = RunningInterval(m_, TimerTable()[i]);
+    if (!interval) {
       timers_[i]->stop();
-    } else if (!timers_[i]->isActive() || timers_[i]->interval() != interval) {
-      timers_[i]->start(interval);
+    } else if (!timers_[i]->isActive() || timers_[i]->interval() != *interval) {
+      timers_[i]->start(*interval);
     }
   }
 }
@@ -387,7 +376,7 @@ void MainWindow::run(const std::function<void(Model&)>& operation) {
   for (std::size_t t = 0; t < tickWaiting_.size(); ++t) {
     if (tickWaiting_[t]) {
       tickWaiting_[t] = false;
-      kTicks[t](m_);
+      TimerTable()[t].tick(m_);
     }
   }
   refresh();
@@ -412,7 +401,7 @@ void MainWindow::tick(std::size_t timer) {
     tickWaiting_[timer] = true;
     return;
   }
-  run(kTicks[timer]);
+  run(TimerTable()[timer].tick);
 }
 
 void MainWindow::learnDialogFile() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/timers.h"
 #include "state/menu_switches.h"
 
 class QAction;
@@ -76,7 +77,7 @@ class MainWindow : public QMainWindow {
   std::vector<QMenu*> careMenus_;
   std::vector<std::pair<QAction*, bool MenuSwitches::*>> checks_;
   std::vector<std::pair<QAction*, bool MenuSwitches::*>> enables_;
-  std::array<QTimer*, 6> timers_{};
+  std::array<QTimer*, kTimerCount> timers_{};
   std::array<bool, 6> tickWaiting_{};
   bool busy_ = false;
   bool laidOut_ = false;

@@ -10,6 +10,7 @@
 #include "life/care.h"
 #include "life/tidying.h"
 #include "text/cp1251.h"
+#include "text/embedded.h"
 
 namespace tav {
 namespace {
@@ -86,18 +87,11 @@ TEST_F(CareTest, GoingShoppingDressesSwitchesTheComputerOffAndLeavesASignedNote)
 }
 
 TEST(CareErrand, TheDrawPicksTheNoteOfTheErrand) {
-  const std::array<const char*, 6> shop = {
-      "Я ушла в магазин.",  "Я пошла в магазин. Скоро вернусь.",  "Я пошла покупать продукты.",
-      "Ушла за покупками.", "Я пошла в магазин. Сейчас вернусь.", "Я в магазине.",
-  };
-  const std::array<const char*, 6> doctor = {
-      "Я ушла в больницу.",
-      "Я пошла ко врачу.",
-      "Пошла в больницу. Скоро вернусь.",
-      "Плохо себя чувствую. Пошла ко врачу.",
-      "Я плохо себя чувствую. Пошла в больницу. Скоро вернусь.",
-      "Я у врача.",
-  };
+  // The notes are the program's own texts, six of each, read from the same files it reads.
+  const auto& shop = BuiltinTexts("shop_notes");
+  const auto& doctor = BuiltinTexts("doctor_notes");
+  ASSERT_EQ(shop.size(), 6u);
+  ASSERT_EQ(doctor.size(), 6u);
   for (int draw = 0; draw < 6; ++draw) {
     SCOPED_TRACE(draw);
     Scene toShop, toDoctor;

@@ -11,6 +11,7 @@
 #include "fake_host.h"
 #include "life/computer.h"
 #include "text/cp1251.h"
+#include "text/embedded.h"
 
 namespace tav {
 namespace {
@@ -220,20 +221,22 @@ TEST_F(ComputerScreen, PresentationDrawsItsPictureBeforeItsName) {
 }
 
 TEST_F(ComputerScreen, HomePageDrawsPictureHeadingIntroductionAndFooterInThatOrder) {
-  const char* headings[] = {"Всем привет!", "Привет всем!", ".::МОЯ ДОМАШНЯЯ СТРАНИЧКА::.",
-                            "-= Домашняя страничка девушки по имени Маша =-",
-                            ".::ПРОСТО ДОМАШНЯЯ СТРАНИЧКА!::."};
-  const char* introductions[] = {"Меня зовут Маша, и вы находитесь на моей домашней страничке.",
-                                 "Меня зовут Маша!", "Я - Маша."};
-  const char* footers[] = {
-      "Эта страничка пока не доделана, но когда-нибудь вы увидите здесь много интересного!",
-      "Обо мне|Мой фотоальбом|Анекдоты|Ссылки|Гостевая книга",
-      "Начать осмотр домашней странички >>>"};
+  // The page's texts are read from the files the program reads; her name fills them.
+  auto named = [](const std::string& text) {
+    std::string out = text;
+    for (auto at = out.find("{her}"); at != std::string::npos; at = out.find("{her}")) out.replace(at, 5, "Маша");
+    return out;
+  };
+  const auto& headings = BuiltinTexts("home_page_headings");
+  const auto& introductions = BuiltinTexts("home_page_introductions");
+  const auto& footers = BuiltinTexts("home_page_footers");
+  ASSERT_EQ(headings.size(), 5u);
   const std::string title = "Моя домашняя страничка - Microsoft Internet Explorer";
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(headings[i]);
     EXPECT_EQ(Show({5, 1, i, i % 3, 2 - i % 3}),
-              (Lines{title, headings[i], introductions[i % 3], footers[2 - i % 3]}));
+              (Lines{title, named(headings[static_cast<std::size_t>(i)]),
+                     named(introductions[static_cast<std::size_t>(i % 3)]), footers[static_cast<std::size_t>(2 - i % 3)]}));
     EXPECT_EQ(m.hero.EkranPicture, "ekran6a");
     EXPECT_EQ(host.drawRanges, (std::vector<int>{40, 2, 5, 3, 3}));
   }

@@ -190,6 +190,18 @@ TEST_F(ProfileFlowsTest, NewGameFromTheMenuAsksForANameAndRestoresTheStandardWar
   EXPECT_EQ(ToUtf8(m.protokol[2]), "Новенькая подошла к шкафу.");
 }
 
+// OK with an empty name gives the default name; the close box takes the edit as it stands.
+TEST_F(ProfileFlowsTest, TheChoosersOkGivesAnEmptyNameTheDefaultOne) {
+  for (const auto close : {ModalClose::Ok, ModalClose::CloseBox}) {
+    host.onModal = [this, close](ModalWindow) {
+      m.win.Newname.clear();
+      return close;
+    };
+    newgameClick(m, NewGameSender::novaja);
+    EXPECT_EQ(ToUtf8(m.hero.HeroineName), close == ModalClose::Ok ? "Тавиола 1.0" : "");
+  }
+}
+
 TEST_F(ProfileFlowsTest, NewGameAtStartUpKeepsTheOutfitListAndDrawsTheNextOutfit) {
   m.OdezhdaList = {"a", "b", "c"};
   host.draws = {2};

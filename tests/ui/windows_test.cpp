@@ -177,12 +177,14 @@ class WindowsTest : public QObject {
     QCOMPARE(f.model.timers.ChatTimer, 12000);
   }
 
-  void faceChooserFillsAnEmptyName_data() {
+  // The chooser's OK and Enter close it as OK and leave the edit as typed; the operation that showed
+  // it gives an empty name the default one.
+  void faceChooserClosesAsOk_data() {
     QTest::addColumn<bool>("byEnter");
     QTest::newRow("OK button") << false;
     QTest::newRow("Enter in the name") << true;
   }
-  void faceChooserFillsAnEmptyName() {
+  void faceChooserClosesAsOk() {
     QFETCH(bool, byEnter);
     Fixture f;
     f.model.win.Newname = ToCp1251("Маша");
@@ -197,7 +199,7 @@ class WindowsTest : public QObject {
       }
     });
     QCOMPARE(f.windows.showModal(tav::ModalWindow::Tnewface), tav::ModalClose::Ok);
-    QCOMPARE(f.model.win.Newname, ToCp1251("Тавиола 1.0"));
+    QCOMPARE(f.model.win.Newname, std::string());
   }
 
   // Checking a face shows it at once; the mark that opens the chooser shows nothing.
