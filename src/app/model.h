@@ -13,6 +13,7 @@
 #include "appearance/decoration.h"
 #include "appearance/face.h"
 #include "appearance/wardrobe.h"
+#include "bases/bases_in_memory.h"
 #include "bases/theme_bases.h"
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
@@ -79,6 +80,7 @@ struct Model {
   ThemeBases themes;
   ReactionList Reacword;
   std::vector<std::string> MemoSubj;
+  BasesInMemory basesInMemory;
   SituationLists situations = LoadSituationLists();
   DataLists dannye = LoadDataLists();
   std::vector<std::string> MemoText;  // what her screen shows (TProga)
