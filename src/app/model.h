@@ -19,6 +19,7 @@
 #include "dialogue/dialogue_state.h"
 #include "dialogue/keyword_tables.h"
 #include "dialogue/reaction_list.h"
+#include "life/chat.h"
 #include "life/clock.h"
 #include "life/data_lists.h"
 #include "profile/profile_record.h"
@@ -68,6 +69,7 @@ struct Model {
   std::string Replika;  // the input line
   bool SayEnabled = true;
   TimerIntervals timers;
+  ChatReports chatReports;
   // Set once "Выход" has saved and closed the main window: the front-end ends the process.
   bool quitRequested = false;
 
