@@ -1,7 +1,7 @@
 // Nothing she learned is lost: random runs of teaching, switching, saving, opening and starting
 // again, with the files damaged between runs, against a model of what each file must still hold.
 //
-// TAVIOLA_KEEP_RUNS sets how many random histories are tried (eight by default, so the test
+// TAVIOLA_KEEP_RUNS sets how many random histories are tried (thirty by default, so the test
 // command stays quick) and TAVIOLA_KEEP_SEED the first seed; README.md gives a longer run.
 #include <gtest/gtest.h>
 
@@ -258,7 +258,7 @@ class History {
 };
 
 TEST(KeepLearned, TaughtEntriesAndOutfitListsSurviveEveryHistory) {
-  const unsigned long runs = EnvNumber("TAVIOLA_KEEP_RUNS", 8);
+  const unsigned long runs = EnvNumber("TAVIOLA_KEEP_RUNS", 30);
   const unsigned long first = EnvNumber("TAVIOLA_KEEP_SEED", 1);
   for (unsigned long seed = first; seed < first + runs && !HasFailure(); ++seed) {
     GameFolder folder;
