@@ -13,11 +13,13 @@
 #include "appearance/decoration.h"
 #include "appearance/face.h"
 #include "appearance/wardrobe.h"
+#include "bases/bases_in_memory.h"
 #include "bases/theme_bases.h"
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/keyword_tables.h"
 #include "dialogue/reaction_list.h"
+#include "life/chat.h"
 #include "life/clock.h"
 #include "life/data_lists.h"
 #include "profile/profile_record.h"
@@ -67,6 +69,7 @@ struct Model {
   std::string Replika;  // the input line
   bool SayEnabled = true;
   TimerIntervals timers;
+  ChatReports chatReports;
   // Set once "Выход" has saved and closed the main window: the front-end ends the process.
   bool quitRequested = false;
 
@@ -79,6 +82,7 @@ struct Model {
   ThemeBases themes;
   ReactionList Reacword;
   std::vector<std::string> MemoSubj;
+  BasesInMemory basesInMemory;
   SituationLists situations = LoadSituationLists();
   DataLists dannye = LoadDataLists();
   std::vector<std::string> MemoText;  // what her screen shows (TProga)

@@ -8,6 +8,7 @@
 #include "appearance/decoration.h"
 #include "appearance/face.h"
 #include "appearance/wardrobe.h"
+#include "bases/bases_in_memory.h"
 #include "bases/combined_theme.h"
 #include "dialogue/reaction_file.h"
 #include "dialogue/say.h"
@@ -51,6 +52,21 @@ std::int32_t NumberOr(const std::string& text, std::int32_t previous) {
 
 std::int32_t ViewMode(const MenuSwitches& menu) {
   return (menu.showroom ? 2 : 0) + (menu.showparametr ? 1 : 0);
+}
+
+// reacword.wrd and main.sbj. A file whose content never reached memory (it could be neither read
+// nor set aside) is left alone: the lists lack what it holds.
+bool SaveTeachingBases(Model& m) {
+  if (!m.basesInMemory.reacwordUnread) {
+    if (!WriteList(m, ExistingName("reacword.wrd"), m.Reacword)) return false;
+    ReacwordSaved(m);
+  }
+  if (!m.basesInMemory.themesUnread) {
+    MakeSubjClick(m);
+    if (!WriteList(m, ExistingName("main.sbj"), m.MemoSubj)) return false;
+    ThemesSaved(m);
+  }
+  return true;
 }
 
 }  // namespace
@@ -121,11 +137,7 @@ void RefreshProfileRecord(Model& m, bool allFlags) {
 }
 
 bool sohrClick(Model& m) {
-  if (m.menu.MustSave && m.menu.ReacTeach) {
-    if (!WriteList(m, ExistingName("reacword.wrd"), m.Reacword)) return false;
-    MakeSubjClick(m);
-    if (!WriteList(m, ExistingName("main.sbj"), m.MemoSubj)) return false;
-  }
+  if (m.menu.MustSave && m.menu.ReacTeach && !SaveTeachingBases(m)) return false;
   RefreshProfileRecord(m, true);
   if (!Write(m, ExistingName("main.t10"), EncodeProfile(m.profile))) return false;
   if (!WriteList(m, ExistingName("main.clo"), m.OdezhdaList)) return false;
@@ -218,10 +230,15 @@ void loadgameClick(Model& m) {
   m.profile = std::move(*record);
   // Companions copied from another system may be named in capitals beside a lower-case profile.
   auto companion = [&path](const char* extension) { return ExistingName(CompanionName(path, extension)); };
-  if (!ReadListIfPresent(m, companion(".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
-  if (!ReadListIfPresent(m, companion(".clh"), m.GarderobType)) SbrosClick(m);
+  // A companion that cannot be read is set aside: saving this personality again would replace it.
+  auto read = [&m](const std::string& file, std::vector<std::string>& list) {
+    return ReadListOrSetAside(m, file, list) == ListRead::Read;
+  };
+  if (!read(companion(".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
+  if (!read(companion(".clh"), m.GarderobType)) SbrosClick(m);
   ButtonGardHeightClick(m);
-  if (m.menu.ReacTeach && ReadListIfPresent(m, companion(".sbj"), m.MemoSubj)) FromSubjClick(m);
+  const bool teachingWasOn = m.menu.ReacTeach;
+  if (teachingWasOn && read(companion(".sbj"), m.MemoSubj)) FromSubjClick(m);
   m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
   m.win.NewName = m.profile.userName;
   RefreshUserName(m);
@@ -232,6 +249,9 @@ void loadgameClick(Model& m) {
   ApplyStoredColours(m);
   ApplyStoredDecoration(m, false);
   ApplyRecordFlags(m);
+  // The record switching teaching on loads the bases as the menu would; the next main save
+  // would otherwise write lists it never read over reacword.wrd and main.sbj.
+  if (m.menu.ReacTeach && !teachingWasOn) LoadTeachingBases(m);
   SetCaption(m);
   m.dlg.ThemeMemory.fill(0);
 }

@@ -9,12 +9,14 @@
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
 #include "appearance/wardrobe.h"
+#include "bases/bases_in_memory.h"
 #include "bases/combined_theme.h"
 #include "bases/theme_bases.h"
 #include "dialogue/reaction_file.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"
+#include "text/set_aside.h"
 #include "text/text_file.h"
 
 namespace tav {
@@ -24,13 +26,13 @@ constexpr const char* kMainProfile = "main.t10";
 constexpr const char* kSettingsFile = "tav10.dat";
 
 // A file that exists but cannot be used would be overwritten by the next save; it is set aside
-// under NAME.bad first, so whatever it held can still be recovered.
+// under NAME.bad first (NAME.bad.1 and on when an earlier damaged copy is kept there), so
+// whatever it held can still be recovered.
 void SetAsideDamaged(Model& m, const std::string& path, const std::string& reason,
                      const char* consequence = "программа начинает с настроек по умолчанию") {
-  const std::string aside = path + ".bad";
   std::string message = reason;
-  if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    message += ". Файл сохранён как «" + aside + "», " + consequence + ".";
+  if (const auto aside = SetAside(path)) {
+    message += ". Файл сохранён как «" + *aside + "», " + consequence + ".";
   }
   m.host.ioError(message);
 }
@@ -86,6 +88,19 @@ void ResetDecorationOfRecord(ProfileRecord& r) {
   for (auto& slot : r.wardrobeFiles) slot.clear();
 }
 
+// main.clo and main.clh. They are read whether or not main.t10 could be: the exit's save writes
+// both, and would otherwise put an empty outfit list and the standard picture types over them.
+void LoadOutfitFiles(Model& m) {
+  if (LoadListIfPresent(m, ExistingName("main.clo"), m.OdezhdaList)) {
+    DrawOutfit(m);
+  } else {
+    m.menu.OdnaOdezhda = false;
+  }
+  if (!LoadListIfPresent(m, ExistingName("main.clh"), m.GarderobType)) SbrosClick(m);
+  ButtonGardHeightClick(m);
+  if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
+}
+
 // The start-up form of opening a personality: main.t10 with main.clo and main.clh.
 void ApplyMainProfile(Model& m) {
   const ProfileRecord& r = m.profile;
@@ -96,14 +111,7 @@ void ApplyMainProfile(Model& m) {
   m.hero.setParams(r.params);
   GarderPrimenClick(m);
   ApplyStoredVariants(m, m.profile.wardrobe);
-  if (LoadListIfPresent(m, ExistingName("main.clo"), m.OdezhdaList)) {
-    DrawOutfit(m);
-  } else {
-    m.menu.OdnaOdezhda = false;
-  }
-  if (!LoadListIfPresent(m, ExistingName("main.clh"), m.GarderobType)) SbrosClick(m);
-  ButtonGardHeightClick(m);
-  if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
+  LoadOutfitFiles(m);
   randodezhdaClick(m);
   randbelieClick(m);
   ApplyStoredColours(m);
@@ -124,7 +132,11 @@ void ApplySettings(Model& m) {
   m.menu.OneLine = s.OneLine;
   m.menu.ChatRandom = s.ChatRandom;
   m.menu.Teach = s.Teach;
+  // Teaching switched on here needs the bases in memory as much as from the menu: the exit's
+  // save would otherwise write lists it never read over reacword.wrd and main.sbj.
+  const bool teachingWasOn = m.menu.ReacTeach;
   m.menu.ReacTeach = s.ReacTeach;
+  if (m.menu.ReacTeach && !teachingWasOn) LoadTeachingBases(m);
   m.menu.AutoTeach = s.AutoTeach;
   m.menu.PoluNewRepl = s.PoluNewRepl;
   m.menu.NewVariantRepl = s.NewVariantRepl;
@@ -177,21 +189,25 @@ void FormShow(Model& m) {
   } else {
     if (hasProfile) m.menu.OdnaOdezhda = false;
     GarderPrimenClick(m);
+    LoadOutfitFiles(m);
   }
 
   m.menu.samost = m.menu.zagrsamost;
   m.dlg.MoodThreshold = kMoodThreshold;
   LoadThemeBases(m.themes, m.host);
 
-  if (m.menu.ReacTeach && LoadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj)) FromSubjClick(m);
+  const bool themesRead =
+      m.menu.ReacTeach && LoadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj);
+  if (themesRead) FromSubjClick(m);
 
   std::string error;
   const std::string basePath = ExistingName("reacword.wrd");
-  if (!FileExists(basePath) && !WriteFileAtomic(basePath, {}, &error)) {
-    m.host.ioError(error);
-  }
+  // A base made here is known to be empty, as the list is: saving the list loses nothing.
+  const bool baseMade = !FileExists(basePath) && WriteFileAtomic(basePath, {}, &error);
+  if (!error.empty()) m.host.ioError(error);
   m.Reacword.clear();
-  if (m.menu.ReacTeach) LoadListIfPresent(m, basePath, m.Reacword);
+  const bool baseRead = m.menu.ReacTeach && LoadListIfPresent(m, basePath, m.Reacword);
+  TeachingBasesAtStartup(m, baseMade || baseRead, themesRead);
 
   m.tables = MakeBuiltinTables();
 

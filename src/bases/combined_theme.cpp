@@ -40,12 +40,15 @@ std::vector<TaggedList> TaggedLists(Model& m) {
 
 }  // namespace
 
-void MakeSubjClick(Model& m) {
-  m.MemoSubj.clear();
+std::vector<std::string> CombinedThemeText(Model& m) {
+  std::vector<std::string> text;
   for (const auto& [tag, list] : TaggedLists(m)) {
-    for (const auto& phrase : *list) m.MemoSubj.push_back(tag + "||" + phrase);
+    for (const auto& phrase : *list) text.push_back(tag + "||" + phrase);
   }
+  return text;
 }
+
+void MakeSubjClick(Model& m) { m.MemoSubj = CombinedThemeText(m); }
 
 void FromSubjClick(Model& m) {
   auto lists = TaggedLists(m);

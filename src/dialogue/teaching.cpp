@@ -2,18 +2,16 @@
 #include "dialogue/teaching.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 
 #include "platform/host.h"
 #include "app/list_files.h"
 #include "app/model.h"
-#include "bases/combined_theme.h"
+#include "bases/bases_in_memory.h"
 #include "dialogue/normalize.h"
 #include "dialogue/reaction_base.h"
 #include "dialogue/say.h"
 #include "text/decimal.h"
-#include "text/file_names.h"
 #include "text/text_file.h"
 #include "dialogue/theme_replies.h"
 #include "dialogue/turn.h"
@@ -185,32 +183,10 @@ void UpdateTeachingEnabledStates(Model& m) {
 
 }  // namespace
 
-namespace {
-
-// A base that exists but could not be read (and has been reported) would be written over by the
-// next save of the bases; it is kept under NAME.bad instead.
-void SetAsideUnreadable(Model& m, const std::string& path) {
-  const std::string aside = path + ".bad";
-  if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    m.host.ioError("Файл «" + path + "» сохранён как «" + aside + "», чтобы его не записать поверх.");
-  }
-}
-
-}  // namespace
-
 void ReacTeachClick(Model& m) {
   m.menu.ReacTeach = !m.menu.ReacTeach;
   if (m.menu.ReacTeach) {
-    const std::string basePath = ExistingName("reacword.wrd");
-    if (!ReadListIfPresent(m, basePath, m.Reacword) && FileExists(basePath)) {
-      SetAsideUnreadable(m, basePath);
-    }
-    const std::string themesPath = ExistingName("main.sbj");
-    if (ReadListIfPresent(m, themesPath, m.MemoSubj)) {
-      FromSubjClick(m);
-    } else if (FileExists(themesPath)) {
-      SetAsideUnreadable(m, themesPath);
-    }
+    LoadTeachingBases(m);
   } else {
     m.menu.TeachRezhim = false;
   }

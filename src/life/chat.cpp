@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
+#include <time.h>
 
 #include "platform/host.h"
 #include "app/model.h"
@@ -25,11 +25,25 @@ bool EndsWithLineEnd(std::string_view bytes) {
   return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
 }
 
-// Whether the file has not been modified during the last second.
+// Whether the file has not been modified during the last second. Whole seconds would not do: a
+// line written a fifth of a second ago looks a second old once the clock passes a second's edge.
 bool StillForASecond(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return false;
-  return std::time(nullptr) - st.st_mtime >= 1;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const auto nanos = [](const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  };
+  return nanos(now) - nanos(st.st_mtim) >= 1'000'000'000LL;
+}
+
+// Tells the user of a chat failure unless already told since the chat last worked. Marked told
+// first: the message box may stay open while the timers keep firing.
+void TellOnce(Model& m, bool& told, const std::string& message) {
+  if (told) return;
+  told = true;
+  m.host.ioError(message);
 }
 
 // Reads the newest line and, when another speaker wrote it, says it to her.
@@ -37,9 +51,10 @@ bool ReadAndAnswer(Model& m) {
   std::string error;
   const auto newest = ReadChatLine(ChatFile(), m.menu.OneLine, &error);
   if (!newest && !error.empty()) {
-    m.host.ioError(error);
+    TellOnce(m, m.chatReports.readFailureTold, error);
     return false;
   }
+  m.chatReports.readFailureTold = false;
   if (!newest) return true;  // the newest line is still being written: it is taken at a later tick
   std::string line = *newest;
   auto p = line.find(": ");
@@ -65,8 +80,9 @@ void WritePendingReply(Model& m) {
   std::string error;
   if (WriteChatLine(ChatFile(), line, m.menu.OneLine, &error)) {
     m.hero.ChatReplyPending = false;
+    m.chatReports.writeFailureTold = false;
   } else {
-    m.host.ioError(error);
+    TellOnce(m, m.chatReports.writeFailureTold, error);
   }
 }
 

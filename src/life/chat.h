@@ -8,6 +8,13 @@ namespace tav {
 
 struct Model;
 
+// Which chat failures the user has been told of. The chat timer ticks every few seconds: each
+// failure is told once and then retried silently, and told again only after the chat worked.
+struct ChatReports {
+  bool readFailureTold = false;
+  bool writeFailureTold = false;
+};
+
 // One tick of the chat timer: maybe read and answer the newest line, write a pending reply,
 // or (chat off) let her speak by herself; then the user has been idle one tick longer.
 void ChatTick(Model& m);

@@ -372,13 +372,18 @@ void MainWindow::run(const std::function<void(Model&)>& operation) {
   if (busy_) return;
   busy_ = true;
   operation(m_);
-  busy_ = false;
-  for (std::size_t t = 0; t < tickWaiting_.size(); ++t) {
-    if (tickWaiting_[t]) {
+  // Ticks held back meanwhile run still inside the guard: one of them may show a message box,
+  // and a tick firing while it is open must wait for it too instead of opening another over it.
+  for (bool ran = true; ran;) {
+    ran = false;
+    for (std::size_t t = 0; t < tickWaiting_.size(); ++t) {
+      if (!tickWaiting_[t]) continue;
       tickWaiting_[t] = false;
       TimerTable()[t].tick(m_);
+      ran = true;
     }
   }
+  busy_ = false;
   refresh();
   if (m_.quitRequested) close();
 }

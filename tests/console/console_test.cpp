@@ -1,6 +1,7 @@
 // The console protocol: the order of a step's output and the commands scripts rely on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/model.h"
@@ -92,6 +93,24 @@ TEST_F(ConsoleTest, TicksRunTheirHandlerTheGivenNumberOfTimes) {
   step("/tick TimerOtkl");
   EXPECT_EQ(step("/get SayEnabled"), "SayEnabled=0\n");
   EXPECT_EQ(step("/tick ChatTimer x"), "! not a count: x\n");
+}
+
+// The chat timer ticks every few seconds: a missing chat.txt prints one message, not one a tick,
+// and prints it again only after the chat has worked in between.
+TEST_F(ConsoleTest, AChatFailureIsPrintedOnceUntilTheChatWorksAgain) {
+  auto messages = [](const std::string& output) {
+    int count = 0;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) count += line.rfind("! ", 0) == 0;
+    return count;
+  };
+  step("/set chat 1");
+  step("/set ChatRandom 0");
+  EXPECT_EQ(messages(step("/tick ChatTimer 3")), 1);
+  GameFolder::write("chat.txt", "");
+  EXPECT_EQ(messages(step("/tick ChatTimer")), 0);
+  std::filesystem::remove("chat.txt");
+  EXPECT_EQ(messages(step("/tick ChatTimer 3")), 1);
 }
 
 TEST_F(ConsoleTest, QuitSavesAndEndsTheProgram) {

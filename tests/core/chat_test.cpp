@@ -1,6 +1,11 @@
 // Chat between copies: reading the newest line, answering under the right names, writing back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <utime.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include <filesystem>
 
@@ -164,6 +169,66 @@ TEST_F(Chat, AnUnfinishedNewestLineIsNeitherEmptyNorReplacedByAnOlderOne) {
     EXPECT_EQ(ToUtf8(m.win.NewName), "Маша");
     EXPECT_EQ(fileLines(), c.answered);
   }
+}
+
+// Stillness is measured to the nanosecond: a line written a moment ago once counted as a second
+// old as soon as the clock passed a second's edge, and was answered while still being written.
+TEST_F(Chat, AnUnfinishedLineWrittenLessThanASecondAgoWaitsAcrossASecondsEdge) {
+  auto setModified = [](timespec when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, "chat.txt", times, 0), 0);
+  };
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_nsec >= 500'000'000) {
+    // Late in a second there is no time in the second before that is under a second ago with
+    // room to spare; the next second's first half has.
+    const timespec next{now.tv_sec + 1, 1'000'000};
+    clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &next, nullptr);
+    clock_gettime(CLOCK_REALTIME, &now);
+  }
+  // In the whole second before this one, yet only half a second ago.
+  const timespec lastSecond{now.tv_sec - 1, now.tv_nsec + 500'000'000};
+  const timespec longAgo{now.tv_sec - 2, now.tv_nsec};
+  writeFile("Маша: Привет");
+  setModified(lastSecond);
+  ChatTick(m);
+  EXPECT_TRUE(m.Dialog.empty());
+  EXPECT_EQ(fileLines(), std::vector<std::string>{"Маша: Привет"});
+  setModified(longAgo);
+  ChatTick(m);
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
+}
+
+// The chat ticks every few seconds: a failure is told once, retried silently, and told again only
+// after the chat has worked in between (a message box at every tick once buried the window).
+TEST_F(Chat, AFailureIsToldOnceUntilTheChatWorksAgain) {
+  ChatTick(m);
+  ChatTick(m);
+  ChatTick(m);
+  EXPECT_EQ(host.errors.size(), 1u);  // chat.txt is missing
+  writeFile("Маша: Привет\r\n");
+  ChatTick(m);
+  EXPECT_EQ(host.errors.size(), 1u);
+  std::filesystem::remove("chat.txt");
+  ChatTick(m);
+  ChatTick(m);
+  EXPECT_EQ(host.errors.size(), 2u);
+
+  host.errors.clear();
+  writeFile("Маша: Привет\r\n");
+  m.dlg = {};
+  InjectIoFailure(IoDirection::Write, "chat.txt", EIO, 3);
+  for (int tick = 0; tick < 4; ++tick) ChatTick(m);  // the fourth write goes through
+  ClearIoFailures();
+  EXPECT_EQ(host.errors.size(), 1u);
+  EXPECT_FALSE(m.hero.ChatReplyPending);
+  writeFile("Маша: Ещё раз привет\r\n");
+  InjectIoFailure(IoDirection::Write, "chat.txt", EIO, 2);
+  ChatTick(m);
+  ChatTick(m);
+  ClearIoFailures();
+  EXPECT_EQ(host.errors.size(), 2u);
 }
 
 TEST_F(Chat, AReplyThatCannotBeWrittenStaysPending) {

@@ -2,6 +2,7 @@
 // by byte as another program would.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "app/model.h"
@@ -10,6 +11,7 @@
 #include "game_folder.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
+#include "text/text_file.h"
 
 namespace tav {
 namespace {
@@ -127,6 +129,42 @@ TEST_F(PersonalityFiles, ACombinedThemeFileIsIgnoredWhileTeachingIsOff) {
   loadgameClick(m);
   EXPECT_NE(m.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"from file"});
   EXPECT_TRUE(m.menu.ReacTeach);
+}
+
+// A personality whose record switches teaching on loads the bases as the menu does; it once left
+// them unread, and the next main save wrote an empty reacword.wrd over the whole base.
+TEST_F(PersonalityFiles, OpeningAPersonalityThatSwitchesTeachingOnLoadsTheBases) {
+  const std::string base = "KEY||answer\r\n";
+  const std::string themes = "subj01_g||main themes\r\n";
+  GameFolder::write("reacword.wrd", base);
+  GameFolder::write("main.sbj", themes);
+  ProfileRecord r = m.profile;
+  r.ReacTeach = r.MustSave = true;
+  GameFolder::write("friend.t10", EncodeProfile(r));
+  m.menu.ReacTeach = false;
+  host.fileAnswers = {"friend.t10"};
+  loadgameClick(m);
+  EXPECT_EQ(m.Reacword, std::vector<std::string>{"KEY||answer"});
+  EXPECT_EQ(m.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"main themes"});
+  ASSERT_TRUE(sohrClick(m));
+  EXPECT_EQ(GameFolder::read("reacword.wrd"), base);
+  EXPECT_NE(GameFolder::read("main.sbj").find(themes), std::string::npos);
+}
+
+// A companion that cannot be read is moved aside before saving the personality again replaces it.
+TEST_F(PersonalityFiles, AnUnreadableCompanionIsSetAside) {
+  ProfileRecord r = m.profile;
+  GameFolder::write("friend.t10", EncodeProfile(r));
+  GameFolder::write("friend.clo", " lif1 \r\n");
+  GameFolder::write("friend.clo.bad", "an earlier damaged copy");
+  InjectIoFailure(IoDirection::Read, "friend.clo", EIO);
+  host.fileAnswers = {"friend.t10"};
+  loadgameClick(m);
+  ClearIoFailures();
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(GameFolder::read("friend.clo.bad"), "an earlier damaged copy");
+  EXPECT_EQ(GameFolder::read("friend.clo.bad.1"), " lif1 \r\n");
+  EXPECT_FALSE(std::filesystem::exists("friend.clo"));
 }
 
 TEST_F(PersonalityFiles, AShortProfileIsReportedAndChangesNothing) {

@@ -115,28 +115,92 @@ TEST_F(StartupTest, EmptyOutfitListDressesAtRandomThenTakesTheStoredCheckMark) {
   EXPECT_TRUE(wearsSomething);
 }
 
-TEST_F(StartupTest, CombinedThemeFileIsReadOnlyUnderTheProfilesReacTeach) {
+// Whichever record switches teaching on, the bases are in memory before the exit's save writes
+// them: tav10.dat checking ReacTeach once let the exit write an empty reacword.wrd and a main.sbj
+// of default phrases over everything she had been taught.
+TEST_F(StartupTest, SettingsThatSwitchTeachingOnReadTheBasesTheProfileDidNot) {
+  const std::string base = "KEY||answer\r\n";
+  const std::string themes = "subj01_g||from the combined file\r\n";
+  ProfileRecord off = SavedProfile();
+  off.ReacTeach = false;
+  const struct {
+    const char* profile;
+    std::string bytes;  // empty: no main.t10
+  } cases[] = {{"missing", ""}, {"damaged", EncodeProfile(off).substr(0, 100)}, {"with ReacTeach off", EncodeProfile(off)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile);
+    GameFolder own;
+    GameFolder::write("main.sbj", themes);
+    GameFolder::write("reacword.wrd", base);
+    if (!c.bytes.empty()) GameFolder::write("main.t10", c.bytes);
+    SettingsRecord s;
+    s.ReacTeach = s.MustSave = true;
+    GameFolder::write("tav10.dat", EncodeSettings(s));
+    FakeHost quiet;
+    Model run(quiet);
+    FormShow(run);
+    EXPECT_TRUE(run.menu.ReacTeach);
+    EXPECT_EQ(run.Reacword, std::vector<std::string>{"KEY||answer"});
+    EXPECT_EQ(run.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"from the combined file"});
+    FormClose(run);
+    EXPECT_EQ(GameFolder::read("reacword.wrd"), base);
+    EXPECT_NE(GameFolder::read("main.sbj").find(themes), std::string::npos);
+  }
+}
+
+TEST_F(StartupTest, TheProfilesReacTeachReadsTheBasesBeforeTheSettingsApply) {
   GameFolder::write("main.sbj", "subj01_g||from the combined file\r\n");
   GameFolder::write("reacword.wrd", "KEY||answer\r\n");
-  SettingsRecord s;
-  s.ReacTeach = true;  // applied only after the bases are read
-  GameFolder::write("tav10.dat", EncodeSettings(s));
   ProfileRecord r = SavedProfile();
-  r.ReacTeach = false;
-  GameFolder::write("main.t10", EncodeProfile(r));
-  FormShow(m);
-  EXPECT_EQ(m.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{DefaultGoodPhrase(SubjectBase(1))});
-  EXPECT_TRUE(m.Reacword.empty());
-  EXPECT_TRUE(m.menu.ReacTeach);
-
   r.ReacTeach = true;
   GameFolder::write("main.t10", EncodeProfile(r));
-  Model again(host);
-  FormShow(again);
-  EXPECT_EQ(again.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"from the combined file"});
-  EXPECT_TRUE(again.themes[SubjectBase(1)].MemoBad.empty());
-  EXPECT_EQ(again.Reacword, std::vector<std::string>{"KEY||answer"});
-  EXPECT_TRUE(again.menu.N21Enabled);
+  FormShow(m);
+  EXPECT_EQ(m.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"from the combined file"});
+  EXPECT_TRUE(m.themes[SubjectBase(1)].MemoBad.empty());
+  EXPECT_EQ(m.Reacword, std::vector<std::string>{"KEY||answer"});
+  EXPECT_TRUE(m.menu.N21Enabled);
+}
+
+// The outfit list and the picture types are read whether or not main.t10 could be: a damaged
+// profile once left them unread, and the exit wrote an empty list and the standard types over them.
+TEST_F(StartupTest, OutfitFilesAreReadWithoutAUsableProfileAndSurviveTheExit) {
+  const std::string outfits = " trus1  lif1 \r\n ubka2 \r\n";
+  std::string types;
+  for (int i = 0; i < 12; ++i) types += "b\r\n";
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged main.t10" : "no main.t10");
+    GameFolder own;
+    if (damaged) GameFolder::write("main.t10", EncodeProfile(SavedProfile()).substr(0, 500));
+    GameFolder::write("main.clo", outfits);
+    GameFolder::write("main.clh", types);
+    FakeHost quiet;
+    Model run(quiet);
+    FormShow(run);
+    EXPECT_EQ(run.OdezhdaList, (std::vector<std::string>{" trus1  lif1 ", " ubka2 "}));
+    EXPECT_EQ(run.GarderobType, std::vector<std::string>(12, "b"));
+    FormClose(run);
+    EXPECT_EQ(GameFolder::read("main.clo"), outfits);
+    EXPECT_EQ(GameFolder::read("main.clh"), types);
+  }
+}
+
+// Each damaged start keeps its own copy: a second one once replaced the first NAME.bad.
+TEST_F(StartupTest, SetAsideCopiesOfDamagedFilesNeverReplaceEachOther) {
+  const std::pair<const char*, const char*> copies[] = {
+      {"first", "main.t10.bad"}, {"second", "main.t10.bad.1"}, {"third", "main.t10.bad.2"}};
+  for (const auto& [bytes, aside] : copies) {
+    GameFolder::write("main.t10", bytes);
+    FakeHost quiet;
+    Model run(quiet);
+    FormShow(run);
+    ASSERT_EQ(quiet.errors.size(), 1u);
+    EXPECT_NE(quiet.errors[0].find(std::string("«") + aside + "»"), std::string::npos) << quiet.errors[0];
+    FormClose(run);
+  }
+  EXPECT_EQ(GameFolder::read("main.t10.bad"), "first");
+  EXPECT_EQ(GameFolder::read("main.t10.bad.1"), "second");
+  EXPECT_EQ(GameFolder::read("main.t10.bad.2"), "third");
+  EXPECT_EQ(GameFolder::size("main.t10"), kProfileRecordSize);
 }
 
 TEST_F(StartupTest, StoredWindowSizeIsAppliedBeforeTheLayout) {

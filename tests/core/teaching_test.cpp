@@ -169,6 +169,35 @@ TEST_F(Teaching, SwitchingTeachingOnSetsAnUnreadableBaseAside) {
   ClearIoFailures();
 }
 
+// Switching teaching off and on again once read the files anew and dropped every entry and theme
+// phrase taught since the last save. What is unsaved stays; lists without unsaved teaching are read
+// again, since another copy may have saved the files meanwhile.
+TEST_F(Teaching, SwitchingTeachingOffAndOnKeepsWhatWasTaughtSinceTheLastSave) {
+  testing::GameFolder folder;
+  testing::GameFolder::write("reacword.wrd", "A||b\r\n");
+  testing::GameFolder::write("main.sbj", "subj01_g||sbj\r\n");
+  m.menu.ReacTeach = false;
+  ReacTeachClick(m);
+  say(".Хорошо");
+  m.themes[SubjectBase(1)].MemoGood.push_back(ToCp1251("выучено"));
+  const auto taught = m.Reacword.lines();
+  const auto themes = m.themes;
+  ReacTeachClick(m);
+  ReacTeachClick(m);
+  EXPECT_EQ(m.Reacword.lines(), taught);
+  EXPECT_EQ(m.themes, themes);
+
+  Model other(host);
+  other.menu.ReacTeach = false;
+  ReacTeachClick(other);
+  testing::GameFolder::write("reacword.wrd", "A||b\r\nC||d\r\n");
+  testing::GameFolder::write("main.sbj", "subj01_g||saved by another copy\r\n");
+  ReacTeachClick(other);
+  ReacTeachClick(other);
+  EXPECT_EQ(other.Reacword, (std::vector<std::string>{"A||b", "C||d"}));
+  EXPECT_EQ(other.themes[SubjectBase(1)].MemoGood, std::vector<std::string>{"saved by another copy"});
+}
+
 TEST_F(Teaching, KeywordCountsStayWithinTheirBounds) {
   const struct {
     const char* all;

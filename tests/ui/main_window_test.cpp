@@ -9,12 +9,35 @@
 
 #include "app/model.h"
 #include "app/view_mode.h"
+#include "life/chat.h"
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
 #include "ui/user_name_dialog.h"
 #include "window_test_helpers.h"
+
+namespace {
+
+// A platform whose message boxes let the timers fire while they are open, as a modal box's own
+// event loop does.
+class MessageBoxHost : public tav::testing::FakeHost {
+ public:
+  std::function<void()> whileShown;
+  void ioError(const std::string& message) override {
+    FakeHost::ioError(message);
+    if (whileShown && !shown_) {
+      shown_ = true;
+      whileShown();
+      shown_ = false;
+    }
+  }
+
+ private:
+  bool shown_ = false;
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -108,6 +131,39 @@ class MainWindowTest : public QObject {
     QVERIFY(chat->isActive());
     QCOMPARE(chat->interval(), 5000);
     QVERIFY(window.findChild<QTimer*>(QStringLiteral("TimerSec"))->isActive());
+  }
+
+  // The chat ticks every few seconds with chat.txt missing: one message box, not one a tick; and
+  // a tick held back by a modal window ran outside the guard, so the next tick opened its box over
+  // the first one's.
+  void aChatFailureIsToldOnceAndNoTickRunsOverItsMessage() {
+    tav::testing::GameFolder folder;
+    MessageBoxHost host;
+    tav::Model model(host);
+    tav::MainWindow window(model, nullptr);
+    window.show();
+    window.FormShow();
+    auto* chat = window.findChild<QTimer*>(QStringLiteral("ChatTimer"));
+    QVERIFY(chat != nullptr);
+    auto fire = [chat] { QVERIFY(QMetaObject::invokeMethod(chat, "timeout")); };
+    window.run([](tav::Model& m) {
+      m.menu.chat = true;
+      m.menu.ChatRandom = false;
+    });
+    int ticksOverAMessage = 0;
+    host.whileShown = [&] {
+      const auto draws = host.drawRanges.size();  // every chat tick draws first
+      fire();
+      if (host.drawRanges.size() != draws) ++ticksOverAMessage;
+    };
+    host.onModal = [&](tav::ModalWindow) {
+      fire();  // held back until the window closes
+      return tav::ModalClose::Ok;
+    };
+    window.run(tav::FajlChataClick);
+    for (int i = 0; i < 4; ++i) fire();
+    QCOMPARE(host.errors.size(), std::size_t{1});
+    QCOMPARE(ticksOverAMessage, 0);
   }
 
   void closingTheWindowSavesTheMainGame() {
