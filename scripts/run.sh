@@ -8,11 +8,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build "$here/build/release"
 
+# The program makes the folder and gives a new one her starter phrase bases.
 game="${TAVIOLA_HOME:-$HOME/.local/share/taviola}"
-mkdir -p "$game"
-cd "$game"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$here/build/release/taviola" "$@"
+  exec "$here/build/release/taviola" --game-folder "$game" "$@"
 else
-  exec "$here/build/release/taviola-console" "$@"
+  exec "$here/build/release/taviola-console" --game-folder "$game" "$@"
 fi

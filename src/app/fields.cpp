@@ -133,7 +133,7 @@ std::vector<Field> MakeFields() {
                [](Model& m, const std::string& v) { return PlaceFromName(v, m.hero.place); }});
   f.push_back(TextField("HeroineName", [](Model& m) -> std::string& { return m.hero.HeroineName; }));
   f.push_back(TextField("UserName", [](Model& m) -> std::string& { return m.hero.UserName; }));
-  f.push_back(TextField("NewName", [](Model& m) -> std::string& { return m.win.NewName; }));
+  f.push_back(TextField("NewName", [](Model& m) -> std::string& { return m.win.UserNameEdit; }));
 
   auto flag = [&](const char* name, bool HeroineState::*member) {
     f.push_back(BoolField(name, [member](Model& m) -> bool& { return m.hero.*member; }));
@@ -217,7 +217,7 @@ std::vector<Field> MakeFields() {
   interval("ChatTimer", &TimerIntervals::ChatTimer);
   interval("TimerOtkl", &TimerIntervals::TimerOtkl);
   f.push_back(IntField("FaceNumber", [](Model& m) -> std::int32_t& { return m.win.FaceNumber; }));
-  f.push_back(TextField("Newname", [](Model& m) -> std::string& { return m.win.Newname; }));
+  f.push_back(TextField("Newname", [](Model& m) -> std::string& { return m.win.HeroineNameEdit; }));
   f.push_back(BoolField("SayEnabled", [](Model& m) -> bool& { return m.SayEnabled; }));
   f.push_back(IntField("Skorost", [](Model& m) -> std::int32_t& { return m.win.Skorost; }));
   f.push_back(TextField("ChatTime", [](Model& m) -> std::string& { return m.win.ChatTime; }));

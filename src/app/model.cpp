@@ -19,7 +19,7 @@ std::array<std::int32_t, 14> DesignRoomColours() {
 }
 
 Model::Model(Host& platform) : host(platform), slova(LoadKeywordTables()) {
-  win.NewName = ToCp1251("Человек");
+  win.UserNameEdit = ToCp1251("Человек");
   MemoText = {ToCp1251("Ничего примечательного...")};
 }
 

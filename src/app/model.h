@@ -31,10 +31,11 @@ class Host;
 // Values of the windows' controls. The windows themselves are the front-ends'; what the user
 // types or chooses in them lives here, named after the control. Texts are code page 1251.
 struct WindowValues {
-  // TChangeYourName
-  std::string NewName;
-  // Tnewface
-  std::string Newname;
+  // The user name window's edit, "NewName" to the console and in the window.
+  std::string UserNameEdit;
+  // The face chooser's name edit, "Newname" to the console and in the window: a different
+  // control from the one above, whatever the case of its letters.
+  std::string HeroineNameEdit;
   int FaceNumber = 1;  // the checked face 1..36, 36 the custom face
   // TGarderob: the chosen variant of each of the nine groups, 1-based.
   std::array<int, 9> GarderobSelection{1, 1, 1, 1, 1, 1, 1, 1, 1};

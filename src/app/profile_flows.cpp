@@ -73,7 +73,7 @@ bool SaveTeachingBases(Model& m) {
 
 void SetCaption(Model& m) { m.win.Caption = "Тавиола 1.0 - " + ToUtf8(m.hero.HeroineName); }
 
-void RefreshUserName(Model& m) { m.hero.UserName = Cut(m.win.NewName, kNameLength); }
+void RefreshUserName(Model& m) { m.hero.UserName = Cut(m.win.UserNameEdit, kNameLength); }
 
 void newgameClick(Model& m, NewGameSender sender) {
   m.host.randomize();
@@ -89,10 +89,10 @@ void newgameClick(Model& m, NewGameSender sender) {
     m.menu.OdnaOdezhda = false;
     m.OdezhdaList.clear();
     SbrosClick(m);
-    m.win.Newname = m.hero.HeroineName;
+    m.win.HeroineNameEdit = m.hero.HeroineName;
     // "OK" gives an empty name the default one; the close box takes the edit as it is.
     if (m.host.showModal(ModalWindow::Tnewface) == ModalClose::Ok) newfaceOKClick(m);
-    m.hero.HeroineName = Cut(m.win.Newname, kNameLength);
+    m.hero.HeroineName = Cut(m.win.HeroineNameEdit, kNameLength);
     m.AppendProtocol(ToCp1251("Новое имя: ") + m.hero.HeroineName);
     m.menu.samost = m.menu.zagrsamost;
   }
@@ -117,7 +117,7 @@ void newgameClick(Model& m, NewGameSender sender) {
 void RefreshProfileRecord(Model& m, bool allFlags) {
   ProfileRecord& r = m.profile;
   r.heroineName = m.hero.HeroineName;
-  r.userName = Cut(m.win.NewName, kNameLength);
+  r.userName = Cut(m.win.UserNameEdit, kNameLength);
   r.colours = m.roomColours;
   if (allFlags) {
     r.vestiprotokol = m.menu.vestiprotokol;
@@ -240,7 +240,7 @@ void loadgameClick(Model& m) {
   const bool teachingWasOn = m.menu.ReacTeach;
   if (teachingWasOn && read(companion(".sbj"), m.MemoSubj)) FromSubjClick(m);
   m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
-  m.win.NewName = m.profile.userName;
+  m.win.UserNameEdit = m.profile.userName;
   RefreshUserName(m);
   ApplyStoredFace(m);
   m.hero.setParams(m.profile.params);

@@ -105,7 +105,7 @@ void LoadOutfitFiles(Model& m) {
 void ApplyMainProfile(Model& m) {
   const ProfileRecord& r = m.profile;
   m.hero.HeroineName = r.heroineName.substr(0, 30);
-  m.win.NewName = r.userName;
+  m.win.UserNameEdit = r.userName;
   RefreshUserName(m);
   ApplyStoredFace(m);
   m.hero.setParams(r.params);

@@ -78,8 +78,8 @@ void conturbathClick(Model& m);
 void conturbathdecorClick(Model& m);
 void conturdoorClick(Model& m);
 // The decoration dialog: "Оформление..." shows it; "Применить"/"OK" apply; the close box does not.
-void N24Click(Model& m);
-void Button1Click(Model& m);
+void N24Click(Model& m);     // menu item "Оформление...": shows the decoration dialog
+void Button1Click(Model& m);  // the dialog's "Применить": applies the choices to the room
 void OboiButtonClick(Model& m);
 void stenaButtonClick(Model& m);
 void PolkaButtonClick(Model& m);

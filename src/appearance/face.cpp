@@ -66,7 +66,7 @@ void ButtonFaceClick(Model& m) {
 }
 
 void newfaceOKClick(Model& m) {
-  if (m.win.Newname.empty()) m.win.Newname = ToCp1251("Тавиола 1.0");
+  if (m.win.HeroineNameEdit.empty()) m.win.HeroineNameEdit = ToCp1251("Тавиола 1.0");
 }
 
 void ApplyStoredFace(Model& m) {

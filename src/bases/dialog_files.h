@@ -9,9 +9,9 @@ namespace tav {
 
 struct Model;
 
-// "Загрузить базу реплик" and "Сохранить базу реплик как...".
-void N22Click(Model& m);
-void N21Click(Model& m);
+// Menu items named by number (see docs/glossary.md).
+void N22Click(Model& m);  // "Загрузить базу реплик": load the reaction base from a file
+void N21Click(Model& m);  // "Сохранить базу реплик как...": save the reaction base to a file
 // "Сохранить диалог как...".
 void SaveRazgovorClick(Model& m);
 // "Показать базу реплик": the data window.

@@ -61,11 +61,11 @@ bool ReadAndAnswer(Model& m) {
   const auto b = line.find(' ');
   if (m.menu.WriteName && (p == std::string::npos || b < p)) {
     // A line without a speaker's name is taken as the user's.
-    line = m.win.NewName + ": " + line;
+    line = m.win.UserNameEdit + ": " + line;
     p = line.find(": ");
   }
   if (m.menu.WriteName && line.substr(0, p) == m.hero.HeroineName) return true;
-  m.win.NewName = m.menu.WriteName ? line.substr(0, p) : ToCp1251("Собеседник");
+  m.win.UserNameEdit = m.menu.WriteName ? line.substr(0, p) : ToCp1251("Собеседник");
   RefreshUserName(m);
   SetReplika(m, m.menu.WriteName ? line.substr(p + 2) : line);
   SayClick(m);

@@ -26,14 +26,15 @@ struct ProfileRecord {
   // Walls, floor, wardrobe, desk, wall end, bathroom walls, tile grid, curtain rod, wardrobe contour,
   // desk contour, bathroom wall contour, bathroom door, door contour, curtain-rod contour.
   std::array<std::int32_t, 14> colours{};
-  bool vestiprotokol = false;
-  bool bathshtora = false;
-  bool zagrsamost = false;
-  bool showoboi = false;
-  bool Teach = false;
-  bool ReacTeach = false;
-  bool MustSave = false;
-  bool OdnaOdezhda = false;
+  // The eight check marks a personality keeps, named after their menu items (docs/glossary.md).
+  bool vestiprotokol = false;  // "keep the protocol": the notebook lies on the table
+  bool bathshtora = false;     // the bath curtain is drawn
+  bool zagrsamost = false;     // autonomy is on at start
+  bool showoboi = false;       // the wallpaper is shown
+  bool Teach = false;          // theme teaching
+  bool ReacTeach = false;      // the reaction base lives in memory and can be taught
+  bool MustSave = false;       // the bases are saved with the game
+  bool OdnaOdezhda = false;    // she dresses only from the outfit list
   std::int32_t bathFloor = 1;     // 1..8
   std::int32_t rugSet = 1;        // 1..2
   std::int32_t tablePicture = 1;  // 1..10

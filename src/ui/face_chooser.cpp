@@ -87,7 +87,7 @@ FaceChooser::FaceChooser(WindowContext& context, QWidget* parent)
     faces_[kCustomFace - 1]->setPicture(FaceAwake(m(), kCustomFace));
   });
   connect(Newname_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!loading_) m().win.Newname = Kept(text);
+    if (!loading_) m().win.HeroineNameEdit = Kept(text);
   });
   connect(Newname_, &QLineEdit::returnPressed, this, [this] { confirm(); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -110,7 +110,7 @@ void FaceChooser::reload() {
           choice_->button(chosen >= 1 && chosen <= kCustomFace ? chosen : kCustomFace)) {
     radio->setChecked(true);
   }
-  Newname_->setText(Screen(m().win.Newname));
+  Newname_->setText(Screen(m().win.HeroineNameEdit));
   loading_ = false;
 }
 

@@ -13,7 +13,7 @@ namespace tav {
 UserNameDialog::UserNameDialog(Model& model, QWidget* parent) : QDialog(parent), m_(model) {
   setObjectName(QStringLiteral("TChangeYourName"));
   setWindowTitle(QStringLiteral("Введите свое имя"));
-  NewName_ = new QLineEdit(QString::fromStdString(ToUtf8(m_.win.NewName)), this);
+  NewName_ = new QLineEdit(QString::fromStdString(ToUtf8(m_.win.UserNameEdit)), this);
   NewName_->setMaxLength(30);
   NewName_->setAccessibleName(QStringLiteral("Ваше имя"));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -27,7 +27,7 @@ UserNameDialog::UserNameDialog(Model& model, QWidget* parent) : QDialog(parent),
 
 // There is no cancel: however the window closes, the name stays as typed.
 void UserNameDialog::done(int result) {
-  m_.win.NewName = ToCp1251(NewName_->text().toStdString());
+  m_.win.UserNameEdit = ToCp1251(NewName_->text().toStdString());
   QDialog::done(result);
 }
 

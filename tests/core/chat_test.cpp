@@ -46,7 +46,7 @@ class Chat : public testing::Conversation {
 TEST_F(Chat, AnotherSpeakersLineIsAnsweredUnderHerName) {
   writeFile("Маша: Привет\r\n");
   ChatTick(m);
-  EXPECT_EQ(ToUtf8(m.win.NewName), "Маша");
+  EXPECT_EQ(ToUtf8(m.win.UserNameEdit), "Маша");
   EXPECT_EQ(ToUtf8(m.hero.UserName), "Маша");
   EXPECT_EQ(fileLines(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
   EXPECT_FALSE(m.hero.ChatReplyPending);
@@ -76,7 +76,7 @@ TEST_F(Chat, HerOwnNewestLineIsNotAnswered) {
 }
 
 TEST_F(Chat, ANameWithABlankMakesTheLineNamelessAndTheUsersOwn) {
-  m.win.NewName = ToCp1251("Петя");
+  m.win.UserNameEdit = ToCp1251("Петя");
   writeFile("Тавиола 1.0: привет\r\n");
   ChatTick(m);
   EXPECT_EQ(ToUtf8(m.Replika), "");
@@ -88,7 +88,7 @@ TEST_F(Chat, WithoutNamesSheAnswersEvenHerOwnLines) {
   m.menu.WriteName = false;
   writeFile("привет\r\n");
   ChatTick(m);
-  EXPECT_EQ(ToUtf8(m.win.NewName), "Собеседник");
+  EXPECT_EQ(ToUtf8(m.win.UserNameEdit), "Собеседник");
   EXPECT_EQ(fileLines(), (std::vector<std::string>{"привет", "Здравствуй!"}));
   ChatTick(m);
   EXPECT_EQ(fileLines().size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(Chat, InOneLineModeTheFileHoldsOnlyTheNewestLine) {
 }
 
 TEST_F(Chat, AnEmptyFileStartsAConversation) {
-  m.win.NewName = ToCp1251("Петя");
+  m.win.UserNameEdit = ToCp1251("Петя");
   writeFile("");
   ChatTick(m);
   EXPECT_EQ(fileLines(), std::vector<std::string>{"Оля: empty.good"});
@@ -156,7 +156,7 @@ TEST_F(Chat, AnUnfinishedNewestLineIsNeitherEmptyNorReplacedByAnOlderOne) {
     SCOPED_TRACE(std::string(c.file) + (c.oneLine ? ", one line" : ""));
     m.Dialog.clear();
     m.dlg = {};  // a repeated phrase would be answered differently
-    m.win.NewName = ToCp1251("Человек");
+    m.win.UserNameEdit = ToCp1251("Человек");
     m.menu.OneLine = c.oneLine;
     writeFile(c.file);
     ChatTick(m);
@@ -166,7 +166,7 @@ TEST_F(Chat, AnUnfinishedNewestLineIsNeitherEmptyNorReplacedByAnOlderOne) {
     EXPECT_EQ(GameFolder::read("chat.txt"), ToCp1251(c.file));
     makeOld("chat.txt");
     ChatTick(m);
-    EXPECT_EQ(ToUtf8(m.win.NewName), "Маша");
+    EXPECT_EQ(ToUtf8(m.win.UserNameEdit), "Маша");
     EXPECT_EQ(fileLines(), c.answered);
   }
 }

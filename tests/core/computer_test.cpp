@@ -31,7 +31,7 @@ struct Scene {
   Scene() {
     m.hero.HeroineName = ToCp1251("Маша");
     m.hero.UserName = ToCp1251("Прежний");
-    m.win.NewName = ToCp1251("Петя");
+    m.win.UserNameEdit = ToCp1251("Петя");
     DataLists& d = m.dannye;
     d.ManNames = Entries("Иван", 2);
     d.WomanNames = Entries("Анна", 3);

@@ -151,12 +151,12 @@ TEST_F(Face, APathTheProfileCannotHoldIsReportedAndChangesNothing) {
 }
 
 TEST_F(Face, OkGivesAnEmptyNameTheDefaultAndKeepsAnyOther) {
-  m.win.Newname.clear();
+  m.win.HeroineNameEdit.clear();
   newfaceOKClick(m);
-  EXPECT_EQ(m.win.Newname, ToCp1251("Тавиола 1.0"));
-  m.win.Newname = ToCp1251("Маша");
+  EXPECT_EQ(m.win.HeroineNameEdit, ToCp1251("Тавиола 1.0"));
+  m.win.HeroineNameEdit = ToCp1251("Маша");
   newfaceOKClick(m);
-  EXPECT_EQ(m.win.Newname, ToCp1251("Маша"));
+  EXPECT_EQ(m.win.HeroineNameEdit, ToCp1251("Маша"));
 }
 
 TEST_F(Face, AStoredNumberOutsideTheBuiltInFacesMeansTheCustomFace) {

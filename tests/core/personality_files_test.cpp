@@ -44,7 +44,7 @@ TEST(CompanionNames, OnlyTheFileNameLosesItsExtension) {
 
 TEST_F(PersonalityFiles, SavingAndOpeningRestoresThePersonalityButNotTheRoom) {
   m.hero.HeroineName = ToCp1251("Оля");
-  m.win.NewName = ToCp1251("Петя");
+  m.win.UserNameEdit = ToCp1251("Петя");
   m.hero.setParams({1, 2, 3, 4, 5, 6, 7, 8});
   m.win.GarderobSelection = {3, 2, 2, 2, 2, 2, 2, 2, 5};
   m.roomColours[3] = 0x123456;

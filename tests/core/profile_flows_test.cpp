@@ -44,7 +44,7 @@ TEST_F(ProfileFlowsTest, MainSaveWritesTheBasesOnlyWithMustSaveAndReacTeach) {
 
 TEST_F(ProfileFlowsTest, MainSaveStoresTheLiveStateInBothRecords) {
   m.hero.HeroineName = ToCp1251("Маша");
-  m.win.NewName = ToCp1251("Очень-очень-длинное-имя-человека-без-конца");
+  m.win.UserNameEdit = ToCp1251("Очень-очень-длинное-имя-человека-без-конца");
   m.hero.Otnosh = -7;
   m.win.FaceNumber = 36;
   m.menu.Teach = true;
@@ -169,8 +169,8 @@ TEST_F(ProfileFlowsTest, NewGameFromTheMenuAsksForANameAndRestoresTheStandardWar
   m.hero.Sytost = 3;
   host.onModal = [this](ModalWindow w) {
     EXPECT_EQ(w, ModalWindow::Tnewface);
-    EXPECT_EQ(ToUtf8(m.win.Newname), "Тавиола 1.0");
-    m.win.Newname = ToCp1251("Новенькая");
+    EXPECT_EQ(ToUtf8(m.win.HeroineNameEdit), "Тавиола 1.0");
+    m.win.HeroineNameEdit = ToCp1251("Новенькая");
     return ModalClose::Ok;
   };
   m.protokol.clear();
@@ -194,7 +194,7 @@ TEST_F(ProfileFlowsTest, NewGameFromTheMenuAsksForANameAndRestoresTheStandardWar
 TEST_F(ProfileFlowsTest, TheChoosersOkGivesAnEmptyNameTheDefaultOne) {
   for (const auto close : {ModalClose::Ok, ModalClose::CloseBox}) {
     host.onModal = [this, close](ModalWindow) {
-      m.win.Newname.clear();
+      m.win.HeroineNameEdit.clear();
       return close;
     };
     newgameClick(m, NewGameSender::novaja);
@@ -225,11 +225,11 @@ TEST_F(ProfileFlowsTest, NewGameTakesTheNoteOffTheTableAndForgetsItsText) {
 TEST_F(ProfileFlowsTest, ChangingTheUserNameKeepsWhateverTheEditHolds) {
   host.onModal = [this](ModalWindow w) {
     EXPECT_EQ(w, ModalWindow::TChangeYourName);
-    m.win.NewName = ToCp1251("Петя");
+    m.win.UserNameEdit = ToCp1251("Петя");
     return ModalClose::CloseBox;
   };
   redakYourNameClick(m);
-  EXPECT_EQ(ToUtf8(m.win.NewName), "Петя");
+  EXPECT_EQ(ToUtf8(m.win.UserNameEdit), "Петя");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(SayTest, UserLineCarriesTheNameOnlyWhileWriteNameIsOn) {
 
 // The name window's edit is the master copy of the user's name; a turn refreshes it, cut to 30.
 TEST_F(SayTest, UserNameIsRefreshedFromTheNameWindowEachTurn) {
-  m.win.NewName = ToCp1251("Очень-очень-длинное-имя-человека-без-конца");
+  m.win.UserNameEdit = ToCp1251("Очень-очень-длинное-имя-человека-без-конца");
   say("да");
   EXPECT_EQ(ToUtf8(m.hero.UserName), "Очень-очень-длинное-имя-челове");
   EXPECT_EQ(log().back(), "Очень-очень-длинное-имя-челове: да");

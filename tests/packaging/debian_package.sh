@@ -27,7 +27,9 @@ echo "built $(basename "$deb")"
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for f in ./usr/bin/taviola ./usr/bin/taviola-console ./usr/share/applications/taviola.desktop \
          ./usr/share/icons/hicolor/scalable/apps/taviola.svg ./usr/share/icons/hicolor/48x48/apps/taviola.png \
-         ./usr/share/icons/hicolor/256x256/apps/taviola.png ./usr/share/doc/taviola/README.md; do
+         ./usr/share/icons/hicolor/256x256/apps/taviola.png ./usr/share/doc/taviola/README.md \
+         ./usr/share/taviola/starter/reacword.wrd ./usr/share/taviola/starter/subj27a.wrd \
+         ./usr/share/taviola/starter/lanswer2.wrd; do
   grep -qxF "$f" <<<"$listing" || fail "the package lacks $f"
 done
 
@@ -61,5 +63,8 @@ wait "$pid" || fail "the program did not end cleanly on SIGTERM: $(cat "$work/ru
 pid=
 [ "$(stat -c %s "$folder/main.t10")" = 21988 ] || fail "no main.t10 saved in the game folder"
 [ -f "$folder/tav10.dat" ] || fail "no tav10.dat saved in the game folder"
+[ "$(ls "$work/root/usr/share/taviola/starter" | wc -l)" = 67 ] || fail "the package does not hold the 67 starter files"
+cmp -s "$folder/reacword.wrd" "$work/root/usr/share/taviola/starter/reacword.wrd" ||
+  fail "the new game folder did not get her starter reaction base"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "files were written outside the game folder: $(ls -A "$work/elsewhere")"
 echo "the package installs its files, and its menu entry starts the program in the game folder"

@@ -187,7 +187,7 @@ class WindowsTest : public QObject {
   void faceChooserClosesAsOk() {
     QFETCH(bool, byEnter);
     Fixture f;
-    f.model.win.Newname = ToCp1251("Маша");
+    f.model.win.HeroineNameEdit = ToCp1251("Маша");
     WhenModal([byEnter](QWidget* window) {
       auto* name = Child<QLineEdit>(window, "Newname");
       QCOMPARE(name->text(), QStringLiteral("Маша"));
@@ -199,7 +199,7 @@ class WindowsTest : public QObject {
       }
     });
     QCOMPARE(f.windows.showModal(tav::ModalWindow::Tnewface), tav::ModalClose::Ok);
-    QCOMPARE(f.model.win.Newname, std::string());
+    QCOMPARE(f.model.win.HeroineNameEdit, std::string());
   }
 
   // Checking a face shows it at once; the mark that opens the chooser shows nothing.
