@@ -6,7 +6,11 @@
 #include <QtTest>
 #include <utility>
 
+#include "app/game_folder.h"
 #include "app/model.h"
+#include "app/startup.h"
+#include "dialogue/say.h"
+#include "text/cp1251.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
 #include "ui/room_view.h"
@@ -50,6 +54,18 @@ int main(int argc, char** argv) {
   }
   window.run([](tav::Model& model) { tav::testing::ShowEverything(model); });
   saved &= Save(window, folder, QStringLiteral("room-everything"));
+
+  // A first conversation in a game folder with her starter bases, as a new user has it.
+  tav::EnterGameFolder(".", nullptr);
+  window.run(tav::FormShow);
+  for (const char* phrase : {"Привет!", "Как тебя зовут?", "Что ты сейчас читаешь?", "Я устал на работе",
+                             "Ты любишь музыку?", "Расскажи анекдот", "Спасибо, ты милая"}) {
+    window.run([phrase](tav::Model& model) {
+      tav::SetReplika(model, tav::ToCp1251(phrase));
+      tav::SayClick(model);
+    });
+  }
+  saved &= Save(window, folder, QStringLiteral("conversation"));
 
   // The keyboard's ring on the bed, and on a small thing of the table.
   window.activateWindow();
