@@ -11,6 +11,7 @@
 #include "app/model.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/russian_translations.h"
 #include "ui/secondary_windows.h"
 
 namespace {
@@ -49,6 +50,7 @@ std::optional<std::string> GameFolderArgument(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  tav::InstallRussianTranslations(app);
   if (const auto folder = GameFolderArgument(QCoreApplication::arguments())) {
     std::string error;
     if (!tav::EnterGameFolder(*folder, &error)) {

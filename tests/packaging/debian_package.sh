@@ -36,7 +36,7 @@ done
 # Every dependency is a package of this release, and the ones the window needs are among them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for lib in libqt6widgets6 libqt6svg6 libstdc++6 libc6; do
+for lib in libqt6widgets6 libqt6svg6 libstdc++6 libc6 qt6-translations-l10n; do
   grep -q "\b$lib\b" <<<"$depends" || fail "the package does not depend on $lib"
 done
 for p in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' | sort -u); do
