@@ -11,6 +11,7 @@
 #include "life/speech.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
+#include "text/edge_lines.h"
 #include "text/file_names.h"
 #include "text/text_file.h"
 
@@ -20,10 +21,6 @@ namespace {
 // The chat always uses this file of the working folder, whatever name the chat-file window keeps
 // (and whatever the letter case of the name the folder holds it under).
 std::string ChatFile() { return ExistingName("chat.txt"); }
-
-bool EndsWithLineEnd(std::string_view bytes) {
-  return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
-}
 
 // Whether the file has not been modified during the last second. Whole seconds would not do: a
 // line written a fifth of a second ago looks a second old once the clock passes a second's edge.
@@ -89,16 +86,15 @@ void WritePendingReply(Model& m) {
 }  // namespace
 
 std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error) {
-  const auto bytes = ReadWholeFile(path, error);
-  if (!bytes) return std::nullopt;
-  const std::vector<std::string> lines = SplitLines(*bytes);
-  if (lines.empty()) return std::string();
-  const std::string_view text(bytes->data(), std::min(bytes->size(), bytes->find('\0')));
+  // Read from the end it is after: copies append to this file all day and nobody empties it.
+  const auto line = firstLine ? ReadFirstLine(path, error) : ReadLastLine(path, error);
+  if (!line) return std::nullopt;
+  if (line->none) return std::string();
   // Only the last line can be unfinished, and only the one wanted matters: another line in its
   // place would be answered instead of it, and the reply would leave it unanswered for good.
-  const bool wantsLast = !firstLine || lines.size() == 1;
-  if (wantsLast && !EndsWithLineEnd(text) && !StillForASecond(path)) return std::nullopt;
-  return firstLine ? lines.front() : lines.back();
+  const bool wantsLast = !firstLine || line->only;
+  if (wantsLast && !line->ended && !StillForASecond(path)) return std::nullopt;
+  return line->text;
 }
 
 bool WriteChatLine(const std::string& path, const std::string& line, bool replace,

@@ -19,8 +19,9 @@ struct ChatReports {
 // or (chat off) let her speak by herself; then the user has been idle one tick longer.
 void ChatTick(Model& m);
 
-// The newest line of the chat file (the first in one-line mode); an empty file gives an empty
-// line. A last line without a line end is taken only once the file has been still for a second:
+// The newest line of the chat file (the first in one-line mode), read from that end of the file so
+// that a tick costs the same however long the file has grown; an empty file gives an empty line.
+// Runs of zero bytes are skipped: a tail zero-filled by a power cut does not silence the chat. A last line without a line end is taken only once the file has been still for a second:
 // another copy may be writing it, so until then there is nothing to take (nullopt, *error left
 // empty). nullopt, with *error set, when the file is missing or cannot be read.
 std::optional<std::string> ReadChatLine(const std::string& path, bool firstLine, std::string* error);

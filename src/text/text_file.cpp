@@ -255,6 +255,17 @@ long FileBlocks::read(char* into, std::size_t size, std::string* error) {
   return -1;
 }
 
+long FileBlocks::readAt(char* into, std::size_t size, std::size_t offset, std::string* error) {
+  int err = fd_ < 0 ? EBADF : 0;
+  while (err == 0) {
+    const ssize_t n = ::pread(fd_, into, size, static_cast<off_t>(offset));
+    if (n >= 0) return static_cast<long>(n);
+    if (errno != EINTR) err = errno;
+  }
+  Fail(error, kCannotRead, path_, err);
+  return -1;
+}
+
 std::vector<std::string> SplitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;

@@ -39,6 +39,8 @@ class FileBlocks {
   // Up to `size` bytes into `into`: how many were read, 0 at the end, -1 (and *error set) on
   // failure.
   long read(char* into, std::size_t size, std::string* error);
+  // As read, from the given offset, leaving the reading position alone.
+  long readAt(char* into, std::size_t size, std::size_t offset, std::string* error);
   // The size the file had when opened, when it is a regular file (0 otherwise): a hint only.
   std::size_t size() const { return size_; }
 

@@ -68,6 +68,14 @@ TEST_F(Chat, RandomChattingAnswersOnTheUpperHalfOfASixWayDraw) {
   }
 }
 
+// A power cut left the file's tail zero-filled; another copy appended after it. The zeros are
+// skipped and the new line is answered, instead of the line before them for ever.
+TEST_F(Chat, LinesAfterAZeroFilledTailAreAnswered) {
+  GameFolder::write("chat.txt", ToCp1251("Оля: раз\r\n") + std::string(512, '\0') + ToCp1251("Маша: Привет\r\n"));
+  ChatTick(m);
+  EXPECT_EQ(log(), (std::vector<std::string>{"Маша: Привет", "Оля: Здравствуй!"}));
+}
+
 TEST_F(Chat, HerOwnNewestLineIsNotAnswered) {
   writeFile("Маша: Привет\r\nОля: Здравствуй!\r\n");
   ChatTick(m);
