@@ -8,6 +8,7 @@
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
+#include "appearance/face.h"
 #include "appearance/wardrobe.h"
 #include "bases/bases_in_memory.h"
 #include "bases/combined_theme.h"
@@ -79,12 +80,16 @@ void DrawOutfit(Model& m) {
   m.SpisokOdezhdy = m.OdezhdaList[static_cast<std::size_t>(i)];
 }
 
+// The record starts as the room is drawn before any profile: what a first exit saves is then the
+// room that was on screen, and the next start shows the same one. The room hangs the built-in
+// picture on the wall and has books on the shelf, so those two start at 2, not at the first choice.
 void ResetDecorationOfRecord(ProfileRecord& r) {
   r.wallpaperFile.clear();
   r.wallPictureFile.clear();
   r.shelfFile.clear();
   for (auto& reserved : r.reserved) reserved.fill(0);
-  r.bathFloor = r.rugSet = r.tablePicture = r.wallpaper = r.wallPicture = r.shelf = r.bedSet = 1;
+  r.bathFloor = r.rugSet = r.tablePicture = r.wallpaper = r.bedSet = 1;
+  r.wallPicture = r.shelf = 2;
   for (auto& slot : r.wardrobeFiles) slot.clear();
 }
 
@@ -188,6 +193,9 @@ void FormShow(Model& m) {
     ApplyMainProfile(m);
   } else {
     if (hasProfile) m.menu.OdnaOdezhda = false;
+    // The room is drawn with face 12 while the chooser's first button is checked, and the save
+    // stores the checked one: checking the face she shows keeps her face across the restart.
+    faceClick(m, m.face.shown);
     GarderPrimenClick(m);
     LoadOutfitFiles(m);
   }

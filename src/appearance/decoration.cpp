@@ -225,8 +225,18 @@ void predmetButtonClick(Model& m) {
 void UbratPredmetClick(Model& m) { m.decor.room.nightstand = {"empty", {}}; }
 
 void ApplyStoredColours(Model& m) {
+  const std::array<std::int32_t, kColourSettings> design = DesignRoomColours();
+  const DecorationState drawn;
   for (int setting = 0; setting < kColourSettings; ++setting) {
-    PaintSetting(m, setting, m.profile.colours[static_cast<std::size_t>(setting)]);
+    const std::int32_t colour = m.profile.colours[static_cast<std::size_t>(setting)];
+    PaintSetting(m, setting, colour);
+    // The record keeps one value for the bathroom walls and one for the curtain rod, that of the
+    // first shape. Their design value is what a room never repainted saves, and that room draws
+    // the second shape in a shade of its own: it keeps that shade, or every restart would repaint
+    // a room nobody touched.
+    if (colour != design[static_cast<std::size_t>(setting)]) continue;
+    if (setting == kBathWalls) m.decor.stena4Fill = drawn.stena4Fill;
+    if (setting == kCurtainRod) m.decor.bathpalkaFill = drawn.bathpalkaFill;
   }
 }
 

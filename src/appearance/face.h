@@ -12,7 +12,8 @@ struct Model;
 inline constexpr int kCustomFace = 36;
 
 struct FaceState {
-  // The face the room shows; without a profile it is face 12 while the chooser has face 1 checked.
+  // The face the room shows. The room is drawn with face 12 while the chooser has face 1 checked;
+  // a start without a profile checks face 12 too, so that the exit saves the face she showed.
   int shown = 12;
   // The custom pair once loaded (code page 1251 paths); face 36 shows face 12's pictures until then.
   std::string customAwake;

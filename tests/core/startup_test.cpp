@@ -1,7 +1,15 @@
 // Start-up and exit: defaults for missing files, the order files are applied in, damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "app/model.h"
+#include "app/room_scene.h"
+#include "life/places.h"
 #include "app/startup.h"
 #include "fake_host.h"
 #include "game_folder.h"
@@ -258,6 +266,135 @@ TEST_F(StartupTest, ReservedBytesOfTheProfileSurviveARunButAreEmptiedWithoutOne)
   const auto back = DecodeProfile(GameFolder::read("main.t10"));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->reserved[0], r.reserved[0]);
+}
+
+// The nine garments bound to a wardrobe group are drawn under their own names until a profile
+// applies the group's chosen variant; the first variant, chosen by default, is the same artwork.
+const std::map<std::string, std::string> kFirstVariants = {
+    {"maika13", "maikaa1"}, {"maika14", "maikab1"}, {"maika15", "maikac1"},
+    {"maika16", "maikad1"}, {"ubka1", "ubkaa1"},    {"ubka2", "ubkab1"},
+    {"ubka3", "ubkac1"},    {"ubka4", "ubkad1"},    {"ubka5", "ubkae1"}};
+
+// One line per drawn object, so that a difference between two starts names the object.
+std::vector<std::string> Drawn(const Model& m) {
+  std::vector<std::string> lines;
+  for (const SceneObject& o : RoomScene(m)) {
+    const auto variant = kFirstVariants.find(o.picture.builtin);
+    const std::string& picture =
+        variant == kFirstVariants.end() || !o.picture.file.empty() ? o.picture.builtin
+                                                                   : variant->second;
+    lines.push_back(o.name + " " + picture + " " + o.picture.file + " " +
+                    std::to_string(o.fill) + " " + std::to_string(o.outline) + " " + o.hint);
+  }
+  return lines;
+}
+
+// The objects drawn differently by two starts, each as the later start draws it. Each start
+// dresses her at random, and a start that reads a profile opens the wardrobe to do it; neither is
+// stored, so both rooms are compared with the wardrobe shut.
+std::vector<std::string> DrawnOtherwise(Model& later, Model& earlier) {
+  closeshkafClick(later);
+  closeshkafClick(earlier);
+  const std::vector<std::string> was = Drawn(earlier);
+  const std::vector<std::string> is = Drawn(later);
+  std::vector<std::string> changed;
+  for (const std::string& line : is) {
+    if (std::find(was.begin(), was.end(), line) == was.end()) changed.push_back(line);
+  }
+  for (const std::string& line : was) {
+    if (std::find(is.begin(), is.end(), line) == is.end()) changed.push_back("was: " + line);
+  }
+  if (is.size() != was.size()) changed.push_back("a different number of objects");
+  return changed;
+}
+
+// With no profile, or one that cannot be read, the first start draws the room as designed; the
+// exit saves it and the next start must draw the very same room, face and pictures included.
+TEST_F(StartupTest, TheRoomOfAStartWithoutAProfileIsTheRoomOfTheNextStart) {
+  const struct {
+    const char* folder;
+    std::string profile;  // empty: no main.t10
+  } cases[] = {
+      {"empty folder", {}},
+      {"short main.t10", EncodeProfile(SavedProfile()).substr(0, 1000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    GameFolder here;
+    if (!c.profile.empty()) GameFolder::write("main.t10", c.profile);
+    FakeHost firstHost;
+    Model first{firstHost};
+    FormShow(first);
+    EXPECT_EQ(first.face.shown, 12);
+    EXPECT_EQ(first.win.FaceNumber, 12);  // the chooser checks the face she shows
+    FormClose(first);
+
+    const auto saved = DecodeProfile(GameFolder::read("main.t10"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->face, 12);
+    EXPECT_EQ(saved->wallPicture, 2);
+    EXPECT_EQ(saved->shelf, 2);
+    EXPECT_EQ(saved->rugSet, 1);
+    EXPECT_EQ(saved->colours, DesignRoomColours());
+
+    FakeHost nextHost;
+    Model next{nextHost};
+    FormShow(next);
+    EXPECT_TRUE(nextHost.errors.empty());
+    EXPECT_EQ(next.face.shown, first.face.shown);
+    EXPECT_EQ(next.win.FaceNumber, first.win.FaceNumber);
+    EXPECT_EQ(DrawnOtherwise(next, first), std::vector<std::string>{});
+    EXPECT_EQ(next.menu.showoboi, first.menu.showoboi);
+    EXPECT_EQ(next.menu.bathshtora, first.menu.bathshtora);
+
+    // The dialog offers the room that is shown; only the curtain, which no button names before a
+    // profile is read, becomes the blue one the room shows.
+    const DecorationChoices& was = first.decor.dialog;
+    const DecorationChoices& is = next.decor.dialog;
+    EXPECT_EQ(std::tie(is.table, is.wallpaper, is.bed, is.floor, is.wall, is.shelf),
+              std::tie(was.table, was.wallpaper, was.bed, was.floor, was.wall, was.shelf));
+    EXPECT_EQ(was.curtain, 0);
+    EXPECT_EQ(is.curtain, 1);
+
+    // And a third start changes nothing more.
+    FormClose(next);
+    FakeHost thirdHost;
+    Model third{thirdHost};
+    FormShow(third);
+    EXPECT_EQ(DrawnOtherwise(third, first), std::vector<std::string>{});
+  }
+}
+
+// The record has one value each for the bathroom walls and the curtain rod. A stored design value
+// leaves the second shape its own design shade; any other value paints both shapes.
+TEST_F(StartupTest, StoredBathWallAndRodColoursPaintTheSecondShapeUnlessTheyAreTheDesignOnes) {
+  const std::int32_t walls = DesignRoomColours()[5];
+  const std::int32_t rod = DesignRoomColours()[7];
+  const DecorationState drawn;
+  const struct {
+    std::int32_t walls, rod;
+    std::int32_t stena4, bathpalka;
+  } cases[] = {
+      {walls, rod, drawn.stena4Fill, drawn.bathpalkaFill},
+      {0x00112233, rod, 0x00112233, drawn.bathpalkaFill},
+      {walls, 0x00445566, drawn.stena4Fill, 0x00445566},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.walls << " " << c.rod);
+    GameFolder here;
+    ProfileRecord r = SavedProfile();
+    r.colours = DesignRoomColours();
+    r.colours[5] = c.walls;
+    r.colours[7] = c.rod;
+    GameFolder::write("main.t10", EncodeProfile(r));
+    FakeHost h;
+    Model started{h};
+    // A room painted before the profile is read must not leave its shades behind.
+    started.decor.stena4Fill = started.decor.bathpalkaFill = 0x00010203;
+    FormShow(started);
+    EXPECT_EQ(started.decor.stena4Fill, c.stena4);
+    EXPECT_EQ(started.decor.bathpalkaFill, c.bathpalka);
+  }
 }
 
 }  // namespace
