@@ -35,6 +35,18 @@ constexpr int kRoomWidth = 737;
 constexpr int kRoomHeight = 265;
 constexpr int kMinReach = 6;
 
+// Whatever one object sets on the painter (its clip) ends with that object.
+class SavedPainter {
+ public:
+  explicit SavedPainter(QPainter& p) : p_(p) { p_.save(); }
+  ~SavedPainter() { p_.restore(); }
+  SavedPainter(const SavedPainter&) = delete;
+  SavedPainter& operator=(const SavedPainter&) = delete;
+
+ private:
+  QPainter& p_;
+};
+
 QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 using Op = void (*)(Model&);
@@ -336,7 +348,14 @@ void RoomView::paintEvent(QPaintEvent*) {
   p.setClipRect(QRect(0, 0, kRoomWidth, kRoomHeight));
   const qreal dpr = devicePixelRatioF() * k;
   for (const SceneObject& o : scene_) {
-    const QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    const SavedPainter keep(p);
+    if (o.clip) {
+      if (o.clip->width <= 0 || o.clip->height <= 0) continue;
+      p.setClipRect(QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height), Qt::IntersectClip);
+    }
+    // The closed left door reaches over the seam to the right one, so the doors meet.
+    if (o.name == "levdver" && o.rect.width > kMinReach) rect.setRight(rect.right() + 1);
     if (o.shape) {
       if (o.fill < 0 && o.outline < 0) continue;
       p.setPen(o.outline >= 0 ? QPen(ColourOf(o.outline), 1) : Qt::NoPen);
