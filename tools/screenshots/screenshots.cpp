@@ -75,6 +75,14 @@ int main(int argc, char** argv) {
       model.hero.BathFoam = look.foam;
     });
     saved &= Save(window, folder, QStringLiteral("%1").arg(QLatin1String(look.name)));
+    // Close-ups of the wardrobe and the bath, three times their size, for the small details.
+    const std::pair<QRect, const char*> closeUps[] = {{QRect(0, 0, 200, 200), "wardrobe"},
+                                                      {QRect(540, 0, 197, 265), "bathroom"}};
+    for (const auto& [part, what] : closeUps) {
+      const QPixmap near = window.room()->grab(part).scaled(part.size() * 3, Qt::KeepAspectRatio,
+                                                              Qt::FastTransformation);
+      saved &= near.save(folder.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(look.name), QLatin1String(what))));
+    }
   }
   window.run([](tav::Model& model) {
     model.hero.place = tav::Place::Wardrobe;
