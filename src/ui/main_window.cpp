@@ -124,13 +124,17 @@ void MainWindow::buildControls() {
   QFont small = parametry_->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   parametry_->setFont(small);
+  // The rows start a little under the box's own caption, however tall this style draws it; the
+  // box has room to spare under its last row.
+  parametry_->ensurePolished();
+  const int below = std::max(0, parametry_->contentsMargins().top() + 3 - (kBars[0].labelTop - 1));
   for (std::size_t i = 0; i < kBars.size(); ++i) {
     auto* label = new QLabel(QString::fromUtf8(kBars[i].label), parametry_);
-    label->setGeometry(8, kBars[i].labelTop - 1, 104, kBars[i].labelHeight);
+    label->setGeometry(8, kBars[i].labelTop - 1 + below, 104, kBars[i].labelHeight);
     bars_[i] = new QProgressBar(parametry_);
     bars_[i]->setRange(0, 1000);
     bars_[i]->setTextVisible(false);
-    bars_[i]->setGeometry(112, kBars[i].barTop, 241, 9);
+    bars_[i]->setGeometry(112, kBars[i].barTop + below, 241, 9);
     bars_[i]->setAccessibleName(label->text().replace('\n', ' '));
     label->setBuddy(bars_[i]);
   }

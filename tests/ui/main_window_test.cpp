@@ -141,6 +141,20 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // The box of her values keeps its rows clear of its caption and inside its frame.
+  void theValuesBoxRowsStandInsideItsFrame() {
+    tav::testing::ShownWindow shown;
+    auto* box = shown.window.findChild<QGroupBox*>("parametry");
+    QVERIFY(box != nullptr);
+    const QRect inside = box->contentsRect();
+    const auto rows = box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(rows.size(), 16);
+    for (QWidget* row : rows) {
+      QVERIFY2(row->geometry().top() > inside.top(), qPrintable(row->accessibleName()));
+      QVERIFY2(row->geometry().bottom() <= inside.bottom(), qPrintable(row->accessibleName()));
+    }
+  }
+
   void checkMarksAndEnabledStatesFollowTheModel() {
     tav::testing::ShownWindow shown;
     tav::MainWindow& window = shown.window;
