@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
     });
   }
   saved &= Save(window, folder, QStringLiteral("conversation"));
+  if (auto* values = window.findChild<QWidget*>(QStringLiteral("parametry"))) {
+    saved &= values->grab().scaled(values->size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation)
+                 .save(folder.filePath(QStringLiteral("values-close-up.png")));
+  }
 
   // The keyboard's ring on the bed, and on a small thing of the table.
   window.activateWindow();
