@@ -79,8 +79,8 @@ Rect WardrobeOpening(const Model& m) {
 
 void Wardrobe(Scene& s, const Model& m) {
   s.shape("shkaf1", LayoutRect("shkaf1"), s.colour(kWardrobe), s.colour(kWardrobeContour));
-  s.shape("shkaf2", LayoutRect("shkaf2"), 0xD8E4EE, kGrey);
   const std::size_t first = s.size();
+  s.shape("shkaf2", LayoutRect("shkaf2"), 0xD8E4EE, kGrey);
   for (const LayoutEntry& e : RoomLayout()) {
     if (e.name.rfind("palka", 0) == 0) s.picture(e.name, e.rect, Picture{"palka", {}});
     if (e.name.rfind("plech", 0) == 0) s.picture(e.name, e.rect, Picture{"plech", {}});
