@@ -143,6 +143,12 @@ void Bed(Scene& s, const Model& m) {
   s.laidOut("predmet", m.decor.room.nightstand);
 }
 
+void BathroomDoor(Scene& s, const Model& m) {
+  const MovableShapes d = MovableShapesOf(m);
+  s.shape("dvervanny", d.dvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
+  s.shape("ruchkadvervanny", d.ruchkadvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
+}
+
 void Bathroom(Scene& s, const Model& m) {
   s.shape("stena2", LayoutRect("stena2"), s.colour(kWallEnd), s.colour(kDoorContour));
   s.shape("stena1", LayoutRect("stena1"), s.colour(kBathWalls), s.colour(kBathContour));
@@ -161,6 +167,8 @@ void Bathroom(Scene& s, const Model& m) {
     s.picture("pena4", {664, 136, 33, 32});
   }
   const MovableShapes d = MovableShapesOf(m);
+  // Open, the bathroom door stands folded against the far wall, behind the curtain.
+  if (!h.BathDoorClosed) BathroomDoor(s, m);
   s.picture("zanaves", d.zanaves, m.decor.room.curtain);
   s.shape("bathpalka", LayoutRect("bathpalka"), m.decor.bathpalkaFill, s.colour(kRodContour));
   s.shape("stolb", LayoutRect("stolb"), s.colour(kRod), s.colour(kRodContour));
@@ -238,11 +246,6 @@ void Table(Scene& s, const Model& m) {
   }
 }
 
-void BathroomDoor(Scene& s, const Model& m) {
-  const MovableShapes d = MovableShapesOf(m);
-  s.shape("dvervanny", d.dvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
-  s.shape("ruchkadvervanny", d.ruchkadvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
-}
 
 }  // namespace
 
@@ -259,7 +262,7 @@ std::vector<SceneObject> RoomScene(const Model& m) {
   Figure(s, m);
   WardrobeDoors(s, m);
   Table(s, m);
-  BathroomDoor(s, m);
+  if (m.hero.BathDoorClosed) BathroomDoor(s, m);
   auto objects = s.take();
   for (auto& o : objects) {
     if (o.name == "vozleshkafa") o.hint = "Подойди к шкафу";
