@@ -65,15 +65,14 @@ void Walls(Scene& s, const Model& m) {
 // below the doors' lower edge, where the longest skirts would otherwise hang out.
 Rect WardrobeOpening(const Model& m) {
   const auto inside = LayoutRect("shkaf2");
-  if (!inside) return {};
+  // Both doors shut leave only the seam between them: nothing behind it shows.
+  if (!inside || (!m.hero.LeftDoorOpen && !m.hero.RightDoorOpen)) return {};
   const MovableShapes d = MovableShapesOf(m);
   int left = inside->left;
   int right = inside->left + inside->width;
   if (!m.hero.LeftDoorOpen) left = std::max(left, d.levdver.left + d.levdver.width);
   if (!m.hero.RightDoorOpen) right = std::min(right, d.pravdver.left);
   const int bottom = std::min(inside->top + inside->height, d.levdver.top + d.levdver.height);
-  // Both doors shut leave only the seam between them: nothing behind it shows.
-  if (m.hero.LeftDoorOpen == m.hero.RightDoorOpen && !m.hero.LeftDoorOpen) return {};
   return {left, inside->top, std::max(0, right - left), std::max(0, bottom - inside->top)};
 }
 
@@ -245,7 +244,6 @@ void Table(Scene& s, const Model& m) {
     s.picture("boxclose", {1, 184, 33, 33}, "Открыть");
   }
 }
-
 
 }  // namespace
 
