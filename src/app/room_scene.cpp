@@ -1,6 +1,8 @@
 // What the room shows right now, bottom to top.
 #include "app/room_scene.h"
 
+#include <algorithm>
+
 #include "app/model.h"
 #include "app/room_layout.h"
 #include "appearance/face.h"
@@ -21,7 +23,7 @@ class Scene {
   explicit Scene(const Model& m) : m_(m) {}
 
   void picture(const std::string& name, Rect rect, Picture picture, std::string hint = {}) {
-    objects_.push_back({name, rect, false, std::move(picture), -1, -1, false, std::move(hint)});
+    objects_.push_back({name, rect, false, std::move(picture), -1, -1, false, std::move(hint), {}});
   }
   void picture(const std::string& name, Rect rect, std::string hint = {}) {
     picture(name, rect, Picture{name, {}}, std::move(hint));
@@ -32,9 +34,14 @@ class Scene {
   }
   void shape(const std::string& name, std::optional<Rect> rect, std::int32_t fill, std::int32_t outline,
              bool hatched = false) {
-    if (rect) objects_.push_back({name, *rect, true, {}, fill, outline, hatched, {}});
+    if (rect) objects_.push_back({name, *rect, true, {}, fill, outline, hatched, {}, {}});
   }
   std::int32_t colour(Colour c) const { return m_.roomColours[c]; }
+  std::size_t size() const { return objects_.size(); }
+  // The objects added since `first` show only inside `clip`.
+  void clipFrom(std::size_t first, Rect clip) {
+    for (std::size_t i = first; i < objects_.size(); ++i) objects_[i].clip = clip;
+  }
   std::vector<SceneObject> take() { return std::move(objects_); }
 
  private:
@@ -54,8 +61,24 @@ void Walls(Scene& s, const Model& m) {
   s.laidOut("books2", m.decor.room.shelf);
 }
 
+// What shows of the wardrobe's inside: the part no closed door stands in front of, and nothing
+// below the doors' lower edge, where the longest skirts would otherwise hang out.
+Rect WardrobeOpening(const Model& m) {
+  const auto inside = LayoutRect("shkaf2");
+  // Both doors shut leave only the seam between them: nothing behind it shows.
+  if (!inside || (!m.hero.LeftDoorOpen && !m.hero.RightDoorOpen)) return {};
+  const MovableShapes d = MovableShapesOf(m);
+  int left = inside->left;
+  int right = inside->left + inside->width;
+  if (!m.hero.LeftDoorOpen) left = std::max(left, d.levdver.left + d.levdver.width);
+  if (!m.hero.RightDoorOpen) right = std::min(right, d.pravdver.left);
+  const int bottom = std::min(inside->top + inside->height, d.levdver.top + d.levdver.height);
+  return {left, inside->top, std::max(0, right - left), std::max(0, bottom - inside->top)};
+}
+
 void Wardrobe(Scene& s, const Model& m) {
   s.shape("shkaf1", LayoutRect("shkaf1"), s.colour(kWardrobe), s.colour(kWardrobeContour));
+  const std::size_t first = s.size();
   s.shape("shkaf2", LayoutRect("shkaf2"), 0xD8E4EE, kGrey);
   for (const LayoutEntry& e : RoomLayout()) {
     if (e.name.rfind("palka", 0) == 0) s.picture(e.name, e.rect, Picture{"palka", {}});
@@ -65,6 +88,7 @@ void Wardrobe(Scene& s, const Model& m) {
     if (m.clothes.Worn[static_cast<std::size_t>(item)]) continue;
     s.picture(std::string(ItemName(item)), ItemRect(m, item), m.wardrobe.items[static_cast<std::size_t>(item)]);
   }
+  s.clipFrom(first, WardrobeOpening(m));
 }
 
 void WardrobeDoors(Scene& s, const Model& m) {
@@ -118,6 +142,12 @@ void Bed(Scene& s, const Model& m) {
   s.laidOut("predmet", m.decor.room.nightstand);
 }
 
+void BathroomDoor(Scene& s, const Model& m) {
+  const MovableShapes d = MovableShapesOf(m);
+  s.shape("dvervanny", d.dvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
+  s.shape("ruchkadvervanny", d.ruchkadvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
+}
+
 void Bathroom(Scene& s, const Model& m) {
   s.shape("stena2", LayoutRect("stena2"), s.colour(kWallEnd), s.colour(kDoorContour));
   s.shape("stena1", LayoutRect("stena1"), s.colour(kBathWalls), s.colour(kBathContour));
@@ -136,6 +166,8 @@ void Bathroom(Scene& s, const Model& m) {
     s.picture("pena4", {664, 136, 33, 32});
   }
   const MovableShapes d = MovableShapesOf(m);
+  // Open, the bathroom door stands folded against the far wall, behind the curtain.
+  if (!h.BathDoorClosed) BathroomDoor(s, m);
   s.picture("zanaves", d.zanaves, m.decor.room.curtain);
   s.shape("bathpalka", LayoutRect("bathpalka"), m.decor.bathpalkaFill, s.colour(kRodContour));
   s.shape("stolb", LayoutRect("stolb"), s.colour(kRod), s.colour(kRodContour));
@@ -213,12 +245,6 @@ void Table(Scene& s, const Model& m) {
   }
 }
 
-void BathroomDoor(Scene& s, const Model& m) {
-  const MovableShapes d = MovableShapesOf(m);
-  s.shape("dvervanny", d.dvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
-  s.shape("ruchkadvervanny", d.ruchkadvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
-}
-
 }  // namespace
 
 std::vector<SceneObject> RoomScene(const Model& m) {
@@ -234,7 +260,7 @@ std::vector<SceneObject> RoomScene(const Model& m) {
   Figure(s, m);
   WardrobeDoors(s, m);
   Table(s, m);
-  BathroomDoor(s, m);
+  if (m.hero.BathDoorClosed) BathroomDoor(s, m);
   auto objects = s.take();
   for (auto& o : objects) {
     if (o.name == "vozleshkafa") o.hint = "Подойди к шкафу";

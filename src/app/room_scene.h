@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct SceneObject {
   std::int32_t outline = -1;  // 0x00BBGGRR, -1 for none
   bool hatched = false;       // the tiled wall is filled with a cross hatch
   std::string hint;           // UTF-8 tooltip, empty for none
+  std::optional<Rect> clip;   // only this part of the room shows it (empty: nothing shows)
 };
 
 // Bottom to top.

@@ -67,6 +67,20 @@ constexpr std::array<BarRow, 8> kBars = {{{"Сытость", 16, 18, 14},
 
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+// The model's window sizes are outer sizes, of the window its control places were designed for:
+// borders, caption and a one-line menu, in the same pixels as those places. What is left is the
+// inside the controls stand in, whatever frame and menu this desktop draws around it.
+constexpr QSize kDesignFrame(8, 55);
+
+// The smallest outer size of each view that still shows all of it: the full view's controls do not
+// move; the others stretch the log, which keeps a couple of lines at least.
+QSize MinimumOuterSize(const WindowLayout& l) {
+  if (l.roomShown && l.valuesShown) return {753, 533};
+  if (l.roomShown) return {753, 400};
+  if (l.valuesShown) return {500, 264};
+  return {300, 200};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Model& model, SecondaryWindows* windows) : m_(model), windows_(windows) {
@@ -80,7 +94,16 @@ MainWindow::MainWindow(Model& model, SecondaryWindows* windows) : m_(model), win
     connect(timers_[t], &QTimer::timeout, this, [this, t] { tick(t); });
   }
   if (windows_ != nullptr) attachWindows(*windows_);
-  resize(m_.win.Width, m_.win.Height);
+  resize(windowSizeFor(m_.win.Width, m_.win.Height));
+}
+
+QSize MainWindow::windowSizeFor(int outerWidth, int outerHeight) const {
+  const QSize inside = (QSize(outerWidth, outerHeight) - kDesignFrame)
+                           .expandedTo(centralWidget()->minimumSize())
+                           .boundedTo(centralWidget()->maximumSize());
+  // A narrow window wraps its menu onto more lines, and they come on top of the inside.
+  const int menu = menuBar()->heightForWidth(inside.width());
+  return inside + QSize(0, menu > 0 ? menu : menuBar()->sizeHint().height());
 }
 
 void MainWindow::attachWindows(SecondaryWindows& windows) {
@@ -101,13 +124,17 @@ void MainWindow::buildControls() {
   QFont small = parametry_->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   parametry_->setFont(small);
+  // The rows start a little under the box's own caption, however tall this style draws it; the
+  // box has room to spare under its last row.
+  parametry_->ensurePolished();
+  const int below = std::max(0, parametry_->contentsMargins().top() + 3 - (kBars[0].labelTop - 1));
   for (std::size_t i = 0; i < kBars.size(); ++i) {
     auto* label = new QLabel(QString::fromUtf8(kBars[i].label), parametry_);
-    label->setGeometry(8, kBars[i].labelTop - 1, 104, kBars[i].labelHeight);
+    label->setGeometry(8, kBars[i].labelTop - 1 + below, 104, kBars[i].labelHeight);
     bars_[i] = new QProgressBar(parametry_);
     bars_[i]->setRange(0, 1000);
     bars_[i]->setTextVisible(false);
-    bars_[i]->setGeometry(112, kBars[i].barTop, 241, 9);
+    bars_[i]->setGeometry(112, kBars[i].barTop + below, 241, 9);
     bars_[i]->setAccessibleName(label->text().replace('\n', ' '));
     label->setBuddy(bars_[i]);
   }
@@ -349,7 +376,8 @@ void MainWindow::buildDictionaries(QMenu* menu) {
 
 void MainWindow::FormShow() {
   run(tav::FormShow);
-  resize(m_.win.Width, m_.win.Height);
+  applyLayout();
+  resize(windowSizeFor(m_.win.Width, m_.win.Height));
   laidOut_ = true;
   timersRunning_ = true;
   followIntervals();
@@ -481,16 +509,22 @@ void MainWindow::applyLayout() {
   Replika_->setGeometry(Q(l.Replika));
   Say_->setGeometry(Q(l.Say));
   for (QMenu* menu : careMenus_) menu->menuAction()->setVisible(l.careMenusShown);
-  const QSize wanted(m_.win.Width, m_.win.Height);
+  // The full view's controls keep their places whatever the size, so it is exactly as big as they
+  // need; the other views stretch the log and take any size from their smallest on.
+  const QSize smallest = MinimumOuterSize(l) - kDesignFrame;
+  centralWidget()->setMinimumSize(smallest);
+  centralWidget()->setMaximumSize(l.roomShown && l.valuesShown ? smallest : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  const QSize wanted = windowSizeFor(m_.win.Width, m_.win.Height);
   if (laidOut_ && size() != wanted) resize(wanted);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!laidOut_ || busy_) return;
-  if (width() == m_.win.Width && height() == m_.win.Height) return;
-  const int w = width();
-  const int h = height();
+  const QSize outer = centralWidget()->size() + kDesignFrame;
+  if (outer == QSize(m_.win.Width, m_.win.Height)) return;
+  const int w = outer.width();
+  const int h = outer.height();
   run([w, h](Model& m) {
     m.win.Width = w;
     m.win.Height = h;

@@ -60,6 +60,9 @@ class MainWindow : public QMainWindow {
   // Starts, restarts or stops the timers to match the model's intervals.
   void followIntervals();
   void applyLayout();
+  // The window's size for the model's outer size: its inside never smaller than what shows every
+  // control of the current view.
+  QSize windowSizeFor(int outerWidth, int outerHeight) const;
   void showOrigin(const QPoint& logPosition, bool asToolTip);
   void focusInputLine();
 

@@ -35,7 +35,127 @@ constexpr int kRoomWidth = 737;
 constexpr int kRoomHeight = 265;
 constexpr int kMinReach = 6;
 
+// Whatever one object sets on the painter (its clip) ends with that object.
+class SavedPainter {
+ public:
+  explicit SavedPainter(QPainter& p) : p_(p) { p_.save(); }
+  ~SavedPainter() { p_.restore(); }
+  SavedPainter(const SavedPainter&) = delete;
+  SavedPainter& operator=(const SavedPainter&) = delete;
+
+ private:
+  QPainter& p_;
+};
+
 QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// A bevel round a panel: light from the top left, shade to the bottom right.
+void Bevel(QPainter& p, const QRectF& r, const QColor& fill, bool raised) {
+  const QColor light = fill.lighter(raised ? 118 : 90);
+  const QColor dark = fill.darker(raised ? 125 : 108);
+  p.setPen(QPen(light, 1));
+  p.drawLine(QPointF(r.left() + 0.5, r.bottom() - 0.5), QPointF(r.left() + 0.5, r.top() + 0.5));
+  p.drawLine(QPointF(r.left() + 0.5, r.top() + 0.5), QPointF(r.right() - 0.5, r.top() + 0.5));
+  p.setPen(QPen(dark, 1));
+  p.drawLine(QPointF(r.right() - 0.5, r.top() + 1), QPointF(r.right() - 0.5, r.bottom() - 0.5));
+  p.drawLine(QPointF(r.left() + 1, r.bottom() - 0.5), QPointF(r.right() - 0.5, r.bottom() - 0.5));
+}
+
+// A flat board: its fill, an outline, and a bevel just inside.
+void Board(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line) {
+  p.setPen(QPen(line, 1));
+  p.setBrush(fill);
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  if (r.width() > 4 && r.height() > 4) Bevel(p, r.adjusted(1, 1, -1, -1), fill, true);
+}
+
+// A door seen from the front: a frame with a sunk panel in it (two on a tall door), darker along the
+// hinge side it turns on.
+void Door(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line, bool hingeLeft, int panels) {
+  Board(p, r, fill, line);
+  const QRectF hinge = hingeLeft ? QRectF(r.left() + 1, r.top() + 1, 2, r.height() - 2)
+                                 : QRectF(r.right() - 3, r.top() + 1, 2, r.height() - 2);
+  p.fillRect(hinge, fill.darker(112));
+  const qreal margin = std::min<qreal>(10, r.width() * 0.14);
+  const QRectF inner = r.adjusted(margin, margin, -margin, -margin);
+  const qreal gap = margin * 0.8;
+  const qreal h = (inner.height() - gap * (panels - 1)) / panels;
+  for (int i = 0; i < panels; ++i) {
+    const QRectF panel(inner.left(), inner.top() + i * (h + gap), inner.width(), h);
+    p.setPen(QPen(line, 0.8));
+    p.setBrush(fill.darker(106));
+    p.drawRect(panel);
+    Bevel(p, panel.adjusted(0.5, 0.5, -0.5, -0.5), fill, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill.lighter(104));
+    p.drawRect(panel.adjusted(3, 3, -3, -3));
+  }
+}
+
+// A door swung open against the wall: only its edge shows, rounded by light on one side.
+void DoorEdge(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line) {
+  p.setPen(QPen(line, 1));
+  p.setBrush(fill.darker(110));
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.fillRect(QRectF(r.left() + 1, r.top() + 1, std::max<qreal>(1, r.width() / 2 - 1), r.height() - 2),
+             fill.lighter(110));
+}
+
+// A small knob or handle: a rounded plate with a glint.
+void Handle(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line) {
+  const qreal round = std::min(r.width(), r.height()) / 2.5;
+  p.setPen(QPen(line, 0.9));
+  p.setBrush(fill.darker(118));
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), round, round);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill.lighter(135));
+  p.drawEllipse(QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.2, r.width() * 0.3,
+                       std::min(r.width(), r.height()) * 0.3));
+}
+
+// A drawer front: a board with a pull in the middle.
+void Drawer(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line) {
+  Board(p, r, fill, line);
+  const QRectF pull(r.center().x() - 5, r.center().y() - 1.2, 10, 2.4);
+  p.setPen(QPen(line, 0.8));
+  p.setBrush(fill.darker(135));
+  p.drawRoundedRect(pull, 1.2, 1.2);
+}
+
+// The furniture the layout gives as plain boxes, drawn as what it is in the object's own fill and
+// outline colours, so the colour settings still paint it. False for a shape drawn plain.
+bool PaintFurniture(QPainter& p, const SceneObject& o, const QRectF& r) {
+  if (o.fill < 0 || o.outline < 0 || o.hatched) return false;
+  const QColor fill = ColourOf(o.fill);
+  const QColor line = ColourOf(o.outline);
+  const std::string& n = o.name;
+  const bool open = r.width() <= kMinReach;  // a door seen edge on
+  if (n == "levdver" || n == "pravdver" || n == "dvervanny") {
+    if (open) {
+      DoorEdge(p, r, fill, line);
+    } else {
+      Door(p, r, fill, line, n == "levdver", 2);
+    }
+  } else if (n == "dverlevr" || n == "dverpravr" || n == "ruchkadvervanny") {
+    Handle(p, r, fill, line);
+  } else if (n == "shkaf1") {
+    // The wardrobe's body: a cornice on top and a plinth under the doors, both a shade darker.
+    Board(p, r, fill, line);
+    p.setPen(QPen(line, 0.8));
+    p.setBrush(fill.darker(112));
+    p.drawRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, 5));
+    p.drawRect(QRectF(r.left() + 0.5, r.bottom() - 5.5, r.width() - 1, 5));
+  } else if (n == "tumba3" || n == "tumba4" || n == "tumba5") {
+    Drawer(p, r, fill, line);
+  } else if (n.rfind("tumba", 0) == 0) {
+    Board(p, r, fill, line);
+    // The pedestal and the leg stand in their own shadow under the top.
+    if (r.height() > 20) p.fillRect(QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 2), fill.darker(125));
+  } else {
+    return false;
+  }
+  return true;
+}
 
 using Op = void (*)(Model&);
 
@@ -336,9 +456,17 @@ void RoomView::paintEvent(QPaintEvent*) {
   p.setClipRect(QRect(0, 0, kRoomWidth, kRoomHeight));
   const qreal dpr = devicePixelRatioF() * k;
   for (const SceneObject& o : scene_) {
-    const QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    const SavedPainter keep(p);
+    if (o.clip) {
+      if (o.clip->width <= 0 || o.clip->height <= 0) continue;
+      p.setClipRect(QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height), Qt::IntersectClip);
+    }
+    // The closed left door reaches over the seam to the right one, so the doors meet.
+    if (o.name == "levdver" && o.rect.width > kMinReach) rect.setRight(rect.right() + 1);
     if (o.shape) {
       if (o.fill < 0 && o.outline < 0) continue;
+      if (PaintFurniture(p, o, rect)) continue;
       p.setPen(o.outline >= 0 ? QPen(ColourOf(o.outline), 1) : Qt::NoPen);
       p.setBrush(o.fill >= 0 ? QBrush(ColourOf(o.fill), o.hatched ? Qt::DiagCrossPattern : Qt::SolidPattern)
                              : Qt::NoBrush);

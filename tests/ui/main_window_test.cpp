@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTimer>
 
 #include "app/model.h"
@@ -88,6 +90,68 @@ class MainWindowTest : public QObject {
       const bool care = a->text() == "&Дать предмет" || a->text() == "На&кормить" ||
                         a->text() == "&Выполнить" || a->text() == "&Попросить";
       QCOMPARE(a->isVisible(), !care);
+    }
+  }
+
+  // The full view opens with nothing but its controls inside, and no view, shrunk as far as the
+  // window lets it, cuts off the log, the input line, "Сказать" or the bars.
+  void everyViewShowsAllItsControlsAtItsSmallest() {
+    struct Case {
+      const char* view;
+      bool room;
+      bool values;
+    };
+    const Case cases[] = {{"full", true, true}, {"room", true, false}, {"values", false, true}, {"log", false, false}};
+    for (const Case& c : cases) {
+      tav::testing::ShownWindow shown;
+      tav::MainWindow& window = shown.window;
+      QWidget* inside = window.centralWidget();
+      const QList<QWidget*> controls = {
+          window.findChild<QPlainTextEdit*>("Dialog"), window.findChild<QLineEdit*>("Replika"),
+          window.findChild<QPushButton*>("Say"),       window.findChild<QGroupBox*>("parametry"),
+          window.findChild<QSlider*>(),                window.findChild<QWidget*>("GroupBox1")};
+      QVERIFY(!controls.contains(nullptr));
+      auto lowestRight = [&] {
+        QRect all;
+        for (QWidget* w : controls) {
+          if (!w->isHidden()) all |= w->geometry();
+        }
+        return all.bottomRight();
+      };
+      if (c.room && c.values) {
+        // At first start the inside ends a few pixels past the last control, as it starts before the first.
+        QVERIFY2(inside->height() - lowestRight().y() <= 5, c.view);
+        QVERIFY2(inside->width() - lowestRight().x() <= 5, c.view);
+      }
+      window.run([&c](tav::Model& m) {
+        m.menu.showroom = c.room;
+        m.menu.showparametr = c.values;
+        tav::smenavidaClick(m);
+      });
+      window.resize(120, 90);
+      QCoreApplication::processEvents();
+      QVERIFY2(window.width() > 120 && window.height() > 90, c.view);
+      for (QWidget* w : controls) {
+        if (w->isHidden()) continue;
+        QVERIFY2(inside->rect().contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.view), w->objectName())));
+        QVERIFY2(w->height() >= 17, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.view), w->objectName())));
+      }
+      QVERIFY2(inside->geometry().bottom() < window.height(), c.view);
+    }
+  }
+
+  // The box of her values keeps its rows clear of its caption and inside its frame.
+  void theValuesBoxRowsStandInsideItsFrame() {
+    tav::testing::ShownWindow shown;
+    auto* box = shown.window.findChild<QGroupBox*>("parametry");
+    QVERIFY(box != nullptr);
+    const QRect inside = box->contentsRect();
+    const auto rows = box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(rows.size(), 16);
+    for (QWidget* row : rows) {
+      QVERIFY2(row->geometry().top() > inside.top(), qPrintable(row->accessibleName()));
+      QVERIFY2(row->geometry().bottom() <= inside.bottom(), qPrintable(row->accessibleName()));
     }
   }
 

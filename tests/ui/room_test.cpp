@@ -5,6 +5,7 @@
 #include "app/model.h"
 #include "app/room_scene.h"
 #include "app/startup.h"
+#include "appearance/clothing.h"
 #include "appearance/face.h"
 #include "fake_host.h"
 #include "game_folder.h"
@@ -55,6 +56,43 @@ class RoomTest : public QObject {
       if (!tav::HasBuiltinPicture(name)) missing << name;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+  }
+
+  // What hangs in the wardrobe shows only through an open door: never through the seam of the
+  // closed doors, behind a closed one or below the doors' lower edge.
+  void theWardrobesInsideShowsOnlyThroughAnOpenDoor() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model m(host);
+    tav::FormShow(m);
+    const bool states[][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [left, right] : states) {
+      m.hero.LeftDoorOpen = left;
+      m.hero.RightDoorOpen = right;
+      const auto scene = tav::RoomScene(m);
+      QRect hidden;  // what the closed doors stand in front of, the seam between them included
+      int doorsBottom = 0;
+      for (const auto& o : scene) {
+        const QRect r(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+        if (o.name == "levdver" || o.name == "pravdver") doorsBottom = r.bottom();
+        if ((o.name == "levdver" && !left) || (o.name == "pravdver" && !right)) hidden |= r;
+      }
+      if (!left && !right) hidden.setRight(hidden.right() + 1);
+      int shown = 0;
+      for (const auto& o : scene) {
+        const int item = tav::ItemIndex(o.name);
+        const bool hanging = item >= 0 && !m.clothes.Worn[static_cast<std::size_t>(item)];
+        if (o.name != "shkaf2" && !hanging && o.name.rfind("palka", 0) != 0) continue;
+        QRect r(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+        if (o.clip) r &= QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height);
+        if (r.isEmpty()) continue;
+        ++shown;
+        const QString what = QStringLiteral("%1 (doors %2 %3)").arg(QString::fromStdString(o.name)).arg(left).arg(right);
+        QVERIFY2(!r.intersects(hidden), qPrintable(what));
+        QVERIFY2(r.bottom() <= doorsBottom, qPrintable(what));
+      }
+      QVERIFY2((shown > 0) == (left || right), qPrintable(QStringLiteral("%1 shown, doors %2 %3").arg(shown).arg(left).arg(right)));
+    }
   }
 
   void clicksOnTheRoomReachTheirOperations() {

@@ -797,7 +797,7 @@ def bath():
     picture('bath', p)
 
 
-def foam_heap(name, blobs):
+def foam_heap(name, blobs, bubble=None):
     p = Pic(33, 32)
     for cx, cy, r in blobs:
         p.circle(cx, cy, r + 0.6, '#d6eaf2', line=False)
@@ -809,13 +809,16 @@ def foam_heap(name, blobs):
             p.path('M%s %sa%s %s 0 0 0 %s %s' % (num(cx - r * .6), num(cy + r * .25), num(r * .7),
                                                  num(r * .7), num(r * 1.1), num(r * .4)),
                    None, line='#d6eaf2', sw=0.8)
-    p.circle(blobs[0][0] + 7, blobs[0][1] - 9, 1.2, None, line='#a9c9d8', sw=0.6)
+    bx, by = bubble or (blobs[0][0] + 7, blobs[0][1] - 9)
+    p.circle(bx, by, 1.2, None, line='#a9c9d8', sw=0.6)
     picture(name, p)
 
 
 def foam():
-    foam_heap('pena', [(8, 25, 6), (17, 23, 7.5), (26, 25.5, 5.5), (12, 17.5, 4.5), (20.5, 15.5, 4.5),
-                       (27.5, 20, 3)])
+    # The heaps by her head lie low, round her neck and shoulders and over the hair at the sides:
+    # her face (its chin ends near y 28 of her 33-pixel picture) always stays in sight.
+    foam_heap('pena', [(4, 28, 3.4), (10, 29, 2.4), (16.5, 29.6, 1.8), (23, 29, 2.4), (29, 28, 3.4),
+                       (2.6, 22.5, 2), (30.4, 22.5, 2)], bubble=(31, 17))
     foam_heap('pena2', [(7, 26, 5), (15, 24, 7), (24.5, 24.5, 6.5), (10, 17.5, 3.8), (19, 16.5, 5),
                         (26.5, 18, 3)])
     foam_heap('pena4', [(9, 25, 5.5), (19, 23.5, 7.2), (27.5, 26, 4), (14, 17, 4.2), (22.5, 16, 3.5)])

@@ -14,6 +14,7 @@
 #include "shown_window.h"
 #include "ui/main_window.h"
 #include "ui/room_view.h"
+#include "ui/user_name_dialog.h"
 #include "window_test_helpers.h"
 
 namespace {
@@ -55,6 +56,50 @@ int main(int argc, char** argv) {
   window.run([](tav::Model& model) { tav::testing::ShowEverything(model); });
   saved &= Save(window, folder, QStringLiteral("room-everything"));
 
+  // The room's doors and the bath's foam in each of their states, with her in the bath.
+  struct Look {
+    const char* name;
+    bool leftDoor, rightDoor, bathDoorClosed, curtain, foam;
+  };
+  const Look looks[] = {{"room-doors-closed", false, false, true, false, true},
+                        {"room-left-door-open", true, false, false, true, true},
+                        {"room-right-door-open", false, true, false, false, true},
+                        {"room-doors-open", true, true, false, false, false}};
+  for (const Look& look : looks) {
+    window.run([&look](tav::Model& model) {
+      model.hero.place = tav::Place::Bath;
+      model.hero.LeftDoorOpen = look.leftDoor;
+      model.hero.RightDoorOpen = look.rightDoor;
+      model.hero.BathDoorClosed = look.bathDoorClosed;
+      model.hero.CurtainDrawn = look.curtain;
+      model.hero.BathFoam = look.foam;
+    });
+    saved &= Save(window, folder, QStringLiteral("%1").arg(QLatin1String(look.name)));
+    // Close-ups of the wardrobe and the bath, three times their size, for the small details.
+    const std::pair<QRect, const char*> closeUps[] = {{QRect(0, 0, 200, 200), "wardrobe"},
+                                                      {QRect(540, 0, 197, 265), "bathroom"}};
+    for (const auto& [part, what] : closeUps) {
+      const QPixmap near = window.room()->grab(part).scaled(part.size() * 3, Qt::KeepAspectRatio,
+                                                              Qt::FastTransformation);
+      saved &= near.save(folder.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(look.name), QLatin1String(what))));
+    }
+  }
+  window.run([](tav::Model& model) {
+    model.hero.place = tav::Place::Wardrobe;
+    model.hero.LeftDoorOpen = model.hero.RightDoorOpen = true;
+    model.hero.BathDoorClosed = model.hero.CurtainDrawn = model.hero.BathFoam = false;
+  });
+
+  // The name window as it opens.
+  {
+    tav::UserNameDialog name(shown.model, &window);
+    name.show();
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(QStringLiteral("name-window.png"));
+    saved &= name.grab().save(path);
+    QTextStream(stdout) << "name window " << name.width() << 'x' << name.height() << '\n';
+  }
+
   // A first conversation in a game folder with her starter bases, as a new user has it.
   tav::EnterGameFolder(".", nullptr);
   window.run(tav::FormShow);
@@ -66,6 +111,10 @@ int main(int argc, char** argv) {
     });
   }
   saved &= Save(window, folder, QStringLiteral("conversation"));
+  if (auto* values = window.findChild<QWidget*>(QStringLiteral("parametry"))) {
+    saved &= values->grab().scaled(values->size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation)
+                 .save(folder.filePath(QStringLiteral("values-close-up.png")));
+  }
 
   // The keyboard's ring on the bed, and on a small thing of the table.
   window.activateWindow();
