@@ -7,6 +7,7 @@
 
 #include "app/model.h"
 #include "console/arguments.h"
+#include "platform/metafile.h"
 #include "app/fields.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
@@ -67,13 +68,7 @@ LocalTime ConsoleHost::now() {
 bool ConsoleHost::isPicture(const std::string& path) {
   std::string error;
   const auto bytes = ReadWholeFile(path, &error);
-  if (!bytes || bytes->size() < 4) return false;
-  const std::string_view b(*bytes);
-  return b.substr(0, 2) == "BM" || b.substr(0, 4) == std::string_view("\0\0\1\0", 4) ||
-         b.substr(0, 4) == std::string_view("\1\0\0\0", 4) ||
-         b.substr(0, 4) == std::string_view("\xD7\xCD\xC6\x9A", 4) ||
-         b.substr(0, 4) == std::string_view("\1\0\x09\0", 4) ||
-         b.substr(0, 4) == std::string_view("\2\0\x09\0", 4);
+  return bytes && IsShowablePicture(*bytes);
 }
 
 std::string ConsoleHost::chooseFile(const FileDialog&) {

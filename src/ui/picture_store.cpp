@@ -1,7 +1,12 @@
 // The pictures the windows draw: built-in SVGs compiled into the program, and files the user chose.
 #include "ui/picture_store.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFile>
+#include <QFont>
+#include <QPolygonF>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -40,7 +45,84 @@ QImage ReadLargestFrame(const QString& path) {
   return best;
 }
 
+// A user's file as an image: a metafile is played by the core, anything else goes to Qt's readers.
+QImage ReadUserPicture(const QString& path, QSize size) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray start = file.peek(64);
+    if (LooksLikeMetafile(std::string_view(start.constData(), static_cast<std::size_t>(start.size())))) {
+      const QByteArray bytes = file.readAll();
+      const auto metafile =
+          ParseMetafile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      return metafile ? RenderMetafile(*metafile, size) : QImage();
+    }
+  }
+  const QImage image = ReadLargestFrame(path);
+  if (image.isNull()) return image;
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QColor ColourOf(MetaColour c) { return QColor(c.red, c.green, c.blue); }
+
 }  // namespace
+
+QImage RenderMetafile(const Metafile& file, QSize size) {
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const MetaBounds& b = file.bounds;
+  // The bounds' corners go to the image's corners; a reversed axis turns the picture over, as the
+  // file means it to.
+  const double spanX = b.right != b.left ? double(b.right) - b.left : 1.0;
+  const double spanY = b.bottom != b.top ? double(b.bottom) - b.top : 1.0;
+  const double sx = size.width() / spanX, sy = size.height() / spanY;
+  const auto map = [&](MetaPoint p) {
+    return QPointF((p.x - double(b.left)) * sx, (p.y - double(b.top)) * sy);
+  };
+  const double scale = std::min(std::abs(sx), std::abs(sy));
+
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const MetaCommand& c : file.commands) {
+    QPen pen(Qt::NoPen);
+    if (c.outlined) {
+      pen = QPen(ColourOf(c.penColour));
+      // A hostile width or text height must not make the painter rasterise a thing far larger
+      // than the image.
+      const double widest = size.width() + size.height();
+      pen.setWidthF(c.penWidth > 0 ? std::clamp(c.penWidth * scale, 1.0, widest) : 1.0);
+    }
+    painter.setPen(pen);
+    painter.setBrush(c.filled ? QBrush(ColourOf(c.brushColour)) : QBrush(Qt::NoBrush));
+    QPolygonF points;
+    for (const MetaPoint& p : c.points) points << map(p);
+    switch (c.shape) {
+      case MetaShape::Polygon:
+        painter.drawPolygon(points);
+        break;
+      case MetaShape::Polyline:
+        painter.drawPolyline(points);
+        break;
+      case MetaShape::Rectangle:
+        painter.drawRect(QRectF(points[0], points[1]).normalized());
+        break;
+      case MetaShape::Ellipse:
+        painter.drawEllipse(QRectF(points[0], points[1]).normalized());
+        break;
+      case MetaShape::Text: {
+        QFont font = painter.font();
+        const double height = c.textHeight > 0 ? c.textHeight * std::abs(sy) : 12.0 * scale;
+        font.setPixelSize(static_cast<int>(std::clamp(height, 1.0, 2.0 * size.height()) + 0.5));
+        painter.setFont(font);
+        painter.setPen(ColourOf(c.textColour));
+        painter.drawText(QRectF(points[0], QSizeF(size.width() * 4.0, size.height() * 4.0)),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromUtf8(c.text));
+        break;
+      }
+    }
+  }
+  return image;
+}
 
 bool HasBuiltinPicture(const QString& name) { return Renderer(name) != nullptr; }
 
@@ -58,10 +140,9 @@ QPixmap BuiltinPicture(const QString& name, QSize size, qreal devicePixelRatio) 
 QPixmap PictureOf(const Picture& picture, QSize size, qreal devicePixelRatio) {
   if (!picture.file.empty()) {
     const QString path = QString::fromStdString(ToUtf8(picture.file));
-    const QImage image = ReadLargestFrame(path);
+    const QImage image = ReadUserPicture(path, size * devicePixelRatio);
     if (!image.isNull()) {
-      QPixmap pixmap = QPixmap::fromImage(image.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
+      QPixmap pixmap = QPixmap::fromImage(image);
       pixmap.setDevicePixelRatio(devicePixelRatio);
       return pixmap;
     }

@@ -3,11 +3,13 @@
 
 #include <QColorDialog>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
 
 #include "app/model.h"
+#include "platform/metafile.h"
 #include "text/cp1251.h"
 #include "ui/secondary_windows.h"
 #include "ui/user_name_dialog.h"
@@ -29,7 +31,17 @@ LocalTime QtHost::now() {
           t.time().hour(),   t.time().minute(),   t.time().second()};
 }
 
+// Metafiles are the core's to judge, so that the console program accepts and refuses the same ones;
+// everything else is whatever Qt's image readers read.
 bool QtHost::isPicture(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray start = file.peek(64);
+  if (LooksLikeMetafile(std::string_view(start.constData(), static_cast<std::size_t>(start.size())))) {
+    const QByteArray bytes = file.readAll();
+    return ParseMetafile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).has_value();
+  }
+  file.close();
   QImageReader reader(QString::fromStdString(path));
   return reader.canRead();
 }
