@@ -1,7 +1,9 @@
 // taviola-screenshots: saves pictures of the main window, one per place of the room, for a person
 // to look at after a change to the pictures, the layout or the room view.
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtTest>
 #include <utility>
@@ -9,11 +11,13 @@
 #include "app/game_folder.h"
 #include "app/model.h"
 #include "app/startup.h"
+#include "appearance/decoration.h"
 #include "dialogue/say.h"
 #include "text/cp1251.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
 #include "ui/room_view.h"
+#include "ui/russian_translations.h"
 #include "ui/user_name_dialog.h"
 #include "window_test_helpers.h"
 
@@ -31,11 +35,14 @@ bool Save(tav::MainWindow& window, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() != 2) {
-    QTextStream(stderr) << "usage: taviola-screenshots FOLDER\n";
+  if (arguments.size() != 2 && arguments.size() != 3) {
+    QTextStream(stderr) << "usage: taviola-screenshots FOLDER [METAFILE]\n";
     return 2;
   }
+  // Taken now: the window moves into game folders of its own below.
+  const QString metafileArgument = arguments.size() > 2 ? QFileInfo(arguments[2]).absoluteFilePath() : QString();
   tav::testing::InstallQuietPlatform();
+  tav::InstallRussianTranslations(app);
   // The window plays in a fresh game folder of its own, so the folder is fixed before it moves there.
   const QDir folder(QDir(arguments[1]).absolutePath());
   if (!QDir().mkpath(folder.path())) {
@@ -111,6 +118,29 @@ int main(int argc, char** argv) {
     });
   }
   saved &= Save(window, folder, QStringLiteral("conversation"));
+
+  // A metafile as wallpaper, chosen in the decoration dialog, when a path to one is given.
+  if (!metafileArgument.isEmpty()) {
+    const std::string metafile = metafileArgument.toStdString();
+    shown.host.pictures.push_back(metafile);
+    shown.host.fileAnswers.push_back(metafile);
+    window.run([](tav::Model& model) {
+      tav::OboiButtonClick(model);
+      model.decor.dialog.wallpaper = 2;
+      tav::Button1Click(model);
+      model.menu.showoboi = true;
+    });
+    saved &= Save(window, folder, QStringLiteral("metafile-wallpaper"));
+  }
+
+  // The standard colour dialog, as the room's colour window opens it.
+  {
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.show();
+    QTest::qWait(50);
+    saved &= dialog.grab().save(folder.filePath(QStringLiteral("colour-dialog.png")));
+  }
   if (auto* values = window.findChild<QWidget*>(QStringLiteral("parametry"))) {
     saved &= values->grab().scaled(values->size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation)
                  .save(folder.filePath(QStringLiteral("values-close-up.png")));
