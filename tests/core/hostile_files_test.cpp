@@ -121,8 +121,9 @@ TEST_F(HostileFiles, AMillionLineBaseAnswersInMemoryAndFromItsFile) {
   EXPECT_TRUE(host.errors.empty());
 }
 
-// A NUL byte ends a text file for every reader alike: what stands before it is used, nothing after
-// it is, and nothing breaks.
+// A NUL byte ends a text file for every reader of the program's own files alike: what stands
+// before it is used, nothing after it is, and nothing breaks. The chat file is the exception:
+// other copies append after a power cut's zeros, so zeros are skipped there and what follows read.
 TEST_F(HostileFiles, ANulByteEndsTheTextForEveryReaderAlike) {
   const std::string tail = std::string("\0", 1) + "\r\nB||hidden\r\n";
   GameFolder::write("reacword.wrd", "A||seen\r\n" + tail);
@@ -131,7 +132,7 @@ TEST_F(HostileFiles, ANulByteEndsTheTextForEveryReaderAlike) {
   EXPECT_NE(say("b"), "hidden");
 
   GameFolder::write("chat.txt", ToCp1251("Маша: привет\r\n") + tail);
-  EXPECT_EQ(ToUtf8(ReadChatLine("chat.txt", false, nullptr).value_or("?")), "Маша: привет");
+  EXPECT_EQ(ToUtf8(ReadChatLine("chat.txt", false, nullptr).value_or("?")), "B||hidden");
 
   GameFolder::write("dialog.txt", ToCp1251("Привет\r\nЗдравствуй\r\n") + tail);
   host.fileAnswers = {"dialog.txt"};

@@ -34,7 +34,8 @@ awk 'BEGIN { for (i = 1; i <= 60000; i++) printf "KEY%dQ||answer %d|another answ
 cp base.txt reacword.wrd
 base_sum=$(md5sum < base.txt)
 printf '\0\0\1\0icon' > i.ico
-printf 'BMbitmap' > b.bmp
+# A whole 1x1 bitmap: a file that only starts like one is no picture.
+printf 'BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\4\0\0\0''\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0' > b.bmp
 
 items=(trus1 trus2 trus3 lif1 lif2 lif3 maika1 maika2 maika11 maika3 maika4 maika5 maika6 maika7
        maika8 maika9 maika10 maika12 maika13 maika14 maika15 maika16 ubka1 ubka2 ubka3 ubka4 ubka5)

@@ -144,7 +144,8 @@ class KeyboardTest : public QObject {
                     "conturdoor"});
     row("Tzapiska", {"notetext"});
     // The faces are one stop (the arrows choose among them), on the chosen face.
-    row("Tnewface", {"face1", "ButtonFace", "Newname", "newfaceOK"});
+    // At a first start face 12 is checked, the face the room shows, so the walk starts there.
+    row("Tnewface", {"face12", "ButtonFace", "Newname", "newfaceOK"});
     row("TProtokolForm", {"protokol", "SaveProtokol"});
     for (const char* editor : {"TEmptyWrd", "TAnswerWrd", "TLanswerWrd", "TTalkWrd", "TAboutWrd", "TYouWrd",
                                "TSubj1Wrd", "TSubj14Wrd", "TSubj27Wrd"}) {
