@@ -1,7 +1,9 @@
 // Fuzz target: the chat file chat.txt holding anything, read and answered by one chat tick.
 #include <utime.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <cstdint>
 #include <ctime>
 #include <string_view>
@@ -31,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((flags & 4) != 0) makeStill();
 
   // The newest line is one of the file's lines (or nothing), never a piece of two; while it is
-  // still being written there is none to take yet.
+  // still being written there is none to take yet. Zero bytes in the chat file are skipped.
   const bool oneLine = (flags & 1) != 0;
   std::string error;
   const auto newest = tav::ReadChatLine("chat.txt", oneLine, &error);
   TAV_FUZZ_CHECK(error.empty());
-  const auto lines = tav::SplitLines(file);
+  std::string withoutZeros(file);
+  withoutZeros.erase(std::remove(withoutZeros.begin(), withoutZeros.end(), '\0'), withoutZeros.end());
+  const auto lines = tav::SplitLines(withoutZeros);
   TAV_FUZZ_CHECK(!newest || newest->empty() ||
                  std::find(lines.begin(), lines.end(), *newest) != lines.end());
 
