@@ -36,6 +36,10 @@ class Scene {
              bool hatched = false) {
     if (rect) objects_.push_back({name, *rect, true, {}, fill, outline, hatched, {}, {}});
   }
+  // The objects added since `first` are parts of one of her figures.
+  void figureFrom(std::size_t first, FigurePart part) {
+    for (std::size_t i = first; i < objects_.size(); ++i) objects_[i].figure = part;
+  }
   std::int32_t colour(Colour c) const { return m_.roomColours[c]; }
   std::size_t size() const { return objects_.size(); }
   // The objects added since `first` show only inside `clip`.
@@ -128,7 +132,10 @@ void Bed(Scene& s, const Model& m) {
     s.picture("podush1", {376, 144, 33, 25}, Picture{"podush1" + suffix, {}});
     s.picture("podush2", {408, 144, 41, 33}, Picture{"podush2" + suffix, {}});
   }
-  if (m.hero.asleep()) s.picture("onaspit", {400, 144, 41, 41}, FaceAsleep(m, m.face.shown));
+  if (m.hero.asleep()) {
+    s.picture("onaspit", {400, 144, 41, 41}, FaceAsleep(m, m.face.shown));
+    s.figureFrom(s.size() - 1, FigurePart::Resting);
+  }
   if (m.hero.BedUnmade) {
     const int lefts[] = {410, 442, 474, 506};
     const int tops[] = {147, 146, 147, 147};
@@ -159,7 +166,10 @@ void Bathroom(Scene& s, const Model& m) {
   const HeroineState& h = m.hero;
   s.picture("bath", {600, 147, 185, 69});
   if (h.BathFoam) s.picture("pena3", {616, 154, 120, 30});
-  if (h.inBath()) s.picture("onavvanne", {632, 132, 33, 33}, FaceAwake(m, m.face.shown));
+  if (h.inBath()) {
+    s.picture("onavvanne", {632, 132, 33, 33}, FaceAwake(m, m.face.shown));
+    s.figureFrom(s.size() - 1, FigurePart::Resting);
+  }
   if (h.BathFoam) {
     s.picture("pena", {632, 132, 33, 32});
     s.picture("pena2", {664, 132, 33, 32});
@@ -178,6 +188,7 @@ void Bathroom(Scene& s, const Model& m) {
 
 void Figure(Scene& s, const Model& m) {
   if (!m.hero.homeAndAwake()) return;
+  const std::size_t first = s.size();
   const Picture face = FaceAwake(m, m.face.shown);
   for (BodyPart part : {BodyPart::lumbust, BodyPart::levra, BodyPart::pravra, BodyPart::pravrb,
                         BodyPart::lumpopa, BodyPart::lumkoleni, BodyPart::lumstupni}) {
@@ -201,6 +212,7 @@ void Figure(Scene& s, const Model& m) {
     s.picture(std::string(ItemName(item)), ItemRect(m, item), m.wardrobe.items[static_cast<std::size_t>(item)]);
   }
   s.picture("levrb", BodyPartRect(m, BodyPart::levrb), Picture{"levrb", {}});
+  s.figureFrom(first, FigurePart::Standing);
 }
 
 void Table(Scene& s, const Model& m) {

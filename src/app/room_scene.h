@@ -14,6 +14,10 @@ namespace tav {
 
 struct Model;
 
+// Which of her figures an object belongs to: the standing one moves with her head from place to
+// place; the resting ones are the head on the pillow and the head above the foam.
+enum class FigurePart { None, Standing, Resting };
+
 struct SceneObject {
   std::string name;    // the object's name ("krovat", "maika3", "tumba2")
   Rect rect;           // room coordinates
@@ -24,6 +28,8 @@ struct SceneObject {
   bool hatched = false;       // the tiled wall is filled with a cross hatch
   std::string hint;           // UTF-8 tooltip, empty for none
   std::optional<Rect> clip;   // only this part of the room shows it (empty: nothing shows)
+  FigurePart figure = FigurePart::None;
+  bool operator==(const SceneObject&) const = default;
 };
 
 // Bottom to top.

@@ -2,36 +2,47 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
+#include <QSocketNotifier>
+#include <QStyle>
 #include <csignal>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/game_folder.h"
 #include "app/model.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/room_view.h"
 #include "ui/russian_translations.h"
 #include "ui/secondary_windows.h"
 
 namespace {
 
-volatile std::sig_atomic_t g_stopSignal = 0;
+int g_stopPipe[2] = {-1, -1};
 
-void OnStopSignal(int signal) { g_stopSignal = signal; }
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = write(g_stopPipe[1], &byte, 1);
+}
 
 // A session that ends, a terminal that closes or Ctrl+C close the window the ordinary way, which
-// saves the main game. The handler only sets a flag; the window is closed from the event loop.
+// saves the main game. The handler only writes a byte to a socket the event loop watches, so the
+// window is closed from the event loop, and nothing wakes the program while no signal comes.
 void WatchStopSignals(QWidget& window) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_stopPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(g_stopPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(g_stopPipe[0], &byte, 1);
+    window.close();
+  });
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-  auto* poll = new QTimer(&window);
-  QObject::connect(poll, &QTimer::timeout, &window, [&window] {
-    if (g_stopSignal != 0) window.close();
-  });
-  poll->start(200);
 }
 
 // "--game-folder [DIR]": the program keeps its files in its working folder, so a launcher from the
@@ -70,5 +81,10 @@ int main(int argc, char** argv) {
   WatchStopSignals(window);
   window.show();
   window.FormShow();
+  // "--no-animation": every change of the room shows at once, as it does where the desktop asks
+  // for no animations.
+  const bool still = QCoreApplication::arguments().contains(QStringLiteral("--no-animation")) ||
+                     window.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &window) == 0;
+  window.room()->setAnimated(!still);
   return app.exec();
 }

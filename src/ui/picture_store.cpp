@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
-#include <QPolygonF>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPolygonF>
 #include <QSvgRenderer>
 
 #include "text/cp1251.h"
@@ -19,19 +23,24 @@ namespace {
 
 QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + ".svg"; }
 
-// Renderers are parsed once; a room redraw asks for the same pictures many times.
-QSvgRenderer* Renderer(const QString& name) {
-  static QHash<QString, QSvgRenderer*> renderers;
-  auto it = renderers.find(name);
-  if (it == renderers.end()) {
-    auto* renderer = new QSvgRenderer(ResourcePath(name));
-    if (!renderer->isValid()) {
-      delete renderer;
-      renderer = nullptr;
-    }
-    it = renderers.insert(name, renderer);
-  }
-  return it.value();
+// Rendering an SVG is by far the dearest thing a repaint can do, so each picture is rendered once
+// per size and pixel ratio and kept; a file the user chose is read again only when it changes on
+// disk. The parsed SVG itself is not kept: it is needed only when a size is first asked for.
+QCache<QString, QPixmap>& RenderedPictures() {
+  static QCache<QString, QPixmap> cache(64 * 1024);  // in KiB of pixels
+  return cache;
+}
+
+QString SizeKey(QSize size, qreal devicePixelRatio) {
+  return QStringLiteral("|%1x%2@%3").arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+}
+
+QPixmap Remembered(const QString& key, const std::function<QPixmap()>& render) {
+  if (const QPixmap* kept = RenderedPictures().object(key)) return *kept;
+  QPixmap pixmap = render();
+  const qint64 kib = qint64(pixmap.width()) * pixmap.height() * 4 / 1024 + 1;
+  RenderedPictures().insert(key, new QPixmap(pixmap), kib);
+  return pixmap;
 }
 
 // An icon file holds several frames; the largest looks best when scaled.
@@ -124,28 +133,42 @@ QImage RenderMetafile(const Metafile& file, QSize size) {
   return image;
 }
 
-bool HasBuiltinPicture(const QString& name) { return Renderer(name) != nullptr; }
+bool HasBuiltinPicture(const QString& name) {
+  static QHash<QString, bool> known;
+  auto it = known.find(name);
+  if (it == known.end()) it = known.insert(name, QSvgRenderer(ResourcePath(name)).isValid());
+  return it.value();
+}
 
 QPixmap BuiltinPicture(const QString& name, QSize size, qreal devicePixelRatio) {
-  QSvgRenderer* renderer = Renderer(name);
-  if (renderer == nullptr || size.isEmpty()) return {};
-  QPixmap pixmap(size * devicePixelRatio);
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
+  if (size.isEmpty() || !HasBuiltinPicture(name)) return {};
+  return Remembered(name + SizeKey(size, devicePixelRatio), [&] {
+    QSvgRenderer renderer(ResourcePath(name));
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+  });
 }
 
 QPixmap PictureOf(const Picture& picture, QSize size, qreal devicePixelRatio) {
   if (!picture.file.empty()) {
     const QString path = QString::fromStdString(ToUtf8(picture.file));
-    const QImage image = ReadUserPicture(path, size * devicePixelRatio);
-    if (!image.isNull()) {
+    const QFileInfo file(path);
+    // The file's time and length are part of the key: a picture replaced on disk is read anew.
+    const QString key = QStringLiteral("file:") + path + QLatin1Char('|') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(file.size()) + QLatin1Char('|') +
+                        QString::fromStdString(picture.builtin) + SizeKey(size, devicePixelRatio);
+    return Remembered(key, [&] {
+      const QImage image = ReadUserPicture(path, size * devicePixelRatio);
+      if (image.isNull()) return BuiltinPicture(QString::fromStdString(picture.builtin), size, devicePixelRatio);
       QPixmap pixmap = QPixmap::fromImage(image);
       pixmap.setDevicePixelRatio(devicePixelRatio);
       return pixmap;
-    }
+    });
   }
   return BuiltinPicture(QString::fromStdString(picture.builtin), size, devicePixelRatio);
 }

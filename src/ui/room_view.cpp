@@ -7,10 +7,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <unordered_map>
 
 #include "app/model.h"
@@ -24,6 +28,7 @@
 #include "life/places.h"
 #include "app/protocol.h"
 #include "life/tidying.h"
+#include "life/walk_way.h"
 #include "ui/picture_store.h"
 #include "ui/room_accessible.h"
 #include "ui/room_object_names.h"
@@ -223,6 +228,66 @@ std::unordered_map<std::string, RoomView::Reactions> MakeReactions() {
   return r;
 }
 
+
+const QRect kWholeRoom(0, 0, kRoomWidth, kRoomHeight);
+constexpr int kFrameMs = 16;
+constexpr int kBlinkMs = 140;
+constexpr int kBlinkGapMinMs = 2500;
+constexpr int kBlinkGapMaxMs = 6500;
+
+QPointF RoomPoint(Point p) { return QPointF(p.left, p.top); }
+
+bool IsFace(const SceneObject& o) { return o.name == "lumgolova" || o.name == "onavvanne"; }
+
+// The part of the room an object can touch when drawn, a pixel of antialiasing included.
+QRect DrawnRect(const SceneObject& o) {
+  QRect r(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+  if (o.name == "levdver" && o.rect.width > kMinReach) r.setRight(r.right() + 1);
+  if (o.clip) r &= QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height);
+  return r.isEmpty() ? QRect() : r.adjusted(-1, -1, 1, 1);
+}
+
+// What must be drawn again when the room goes from one scene to the next: every object that came,
+// went or changed, where it was and where it is. Objects whose order changed, or a scene with two
+// objects of one name, repaint the whole room.
+QRegion ChangedRegion(const std::vector<SceneObject>& before, const std::vector<SceneObject>& after) {
+  std::unordered_map<std::string_view, const SceneObject*> was, is;
+  for (const SceneObject& o : before) {
+    if (!was.emplace(o.name, &o).second) return kWholeRoom;
+  }
+  for (const SceneObject& o : after) {
+    if (!is.emplace(o.name, &o).second) return kWholeRoom;
+  }
+  std::vector<std::string_view> keptBefore, keptAfter;
+  for (const SceneObject& o : before) {
+    if (is.count(o.name) != 0) keptBefore.push_back(o.name);
+  }
+  for (const SceneObject& o : after) {
+    if (was.count(o.name) != 0) keptAfter.push_back(o.name);
+  }
+  if (keptBefore != keptAfter) return kWholeRoom;
+  QRegion changed;
+  for (const SceneObject& o : before) {
+    const auto it = is.find(o.name);
+    if (it == is.end() || !(*it->second == o)) changed += DrawnRect(o);
+  }
+  for (const SceneObject& o : after) {
+    const auto it = was.find(o.name);
+    if (it == was.end() || !(*it->second == o)) changed += DrawnRect(o);
+  }
+  return changed;
+}
+
+std::vector<SceneObject> StandingFigure(const std::vector<SceneObject>& scene) {
+  std::vector<SceneObject> figure;
+  for (const SceneObject& o : scene) {
+    if (o.figure == FigurePart::Standing) figure.push_back(o);
+  }
+  return figure;
+}
+
+bool StandsAt(Place p) { return p == Place::Wardrobe || p == Place::Computer || p == Place::Table || p == Place::Bed; }
+
 }  // namespace
 
 const RoomView::Reactions* RoomView::ReactionsOf(const std::string& name) {
@@ -233,8 +298,15 @@ const RoomView::Reactions* RoomView::ReactionsOf(const std::string& name) {
 
 RoomView::RoomView(Model& model, std::function<void(const std::function<void(Model&)>&)> run,
                    QWidget* parent)
-    : QWidget(parent), m_(model), run_(std::move(run)) {
+    : QWidget(parent), m_(model), run_(std::move(run)), shownPlace_(model.hero.place) {
   InstallRoomAccessible();
+  clock_.start();
+  frames_ = new QTimer(this);
+  frames_->setTimerType(Qt::PreciseTimer);
+  connect(frames_, &QTimer::timeout, this, &RoomView::nextFrame);
+  blinks_ = new QTimer(this);
+  blinks_->setSingleShot(true);
+  connect(blinks_, &QTimer::timeout, this, &RoomView::blink);
   setMouseTracking(true);
   setAccessibleName(QStringLiteral("Комната"));
   // Tab brings the keyboard into the room and on out of it; the arrows walk its objects. A mouse
@@ -243,13 +315,41 @@ RoomView::RoomView(Model& model, std::function<void(const std::function<void(Mod
 }
 
 void RoomView::refresh() {
-  scene_ = RoomScene(m_);
-  std::vector<std::string> before;
-  for (const Target& t : targets_) before.push_back(t.key);
+  std::vector<SceneObject> scene = RoomScene(m_);
+  const FaceMood mood = FaceMoodFor(m_.hero.Nastr, mood_);
+  const Place place = m_.hero.place;
+  // A tick that changes nothing she shows costs a comparison, not a repaint.
+  if (scene == scene_ && mood == mood_ && place == shownPlace_) return;
+  QRegion dirty = ChangedRegion(scene_, scene);
+  dirty += focusArea();
+  const bool moodChanged = mood != mood_;
+  mood_ = mood;
+  if (moodChanged) dirty += facesArea();
+  std::vector<SceneObject> before = std::exchange(scene_, std::move(scene));
+  if (moodChanged) dirty += facesArea();
+  if (place != shownPlace_) {
+    const Place from = std::exchange(shownPlace_, place);
+    if (animated_ && isVisible()) {
+      beginWalk(from, place, before);
+    } else {
+      endWalk();
+    }
+  } else if (walking() && StandsAt(place)) {
+    // Dressed or undressed on the way: the walking figure wears what she wears now.
+    walker_ = StandingFigure(scene_);
+    walkerHead_ = RoomPoint(HeadPosition(place));
+  }
+  if (scene_ == before) {
+    updateRoom(dirty);
+    scheduleBlink();
+    return;
+  }
+  std::vector<std::string> keys;
+  for (const Target& t : targets_) keys.push_back(t.key);
   collectTargets();
   if (hasFocus() && targetIndex(focusKey_) < 0) {
     // What the keyboard was on is gone (she took it, she left): on to what now stands in its place.
-    const auto was = std::find(before.begin(), before.end(), focusKey_) - before.begin();
+    const auto was = std::find(keys.begin(), keys.end(), focusKey_) - keys.begin();
     focusKey_.clear();
     moveFocus(std::min(static_cast<int>(was), static_cast<int>(targets_.size())) - 1, 1, true);
   }
@@ -261,7 +361,8 @@ void RoomView::refresh() {
   }
   hints.removeDuplicates();
   setAccessibleDescription(hints.join(QStringLiteral("; ")));
-  update();
+  updateRoom(dirty + focusArea());
+  scheduleBlink();
 }
 
 void RoomView::collectTargets() {
@@ -448,38 +549,200 @@ const SceneObject* RoomView::objectAt(QPointF p) const {
   return nullptr;
 }
 
-void RoomView::paintEvent(QPaintEvent*) {
+void RoomView::paintObject(QPainter& p, const SceneObject& o, QPointF offset) const {
+  QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+  const SavedPainter keep(p);
+  if (o.clip) {
+    if (o.clip->width <= 0 || o.clip->height <= 0) return;
+    p.setClipRect(QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height), Qt::IntersectClip);
+  }
+  // The closed left door reaches over the seam to the right one, so the doors meet.
+  if (o.name == "levdver" && o.rect.width > kMinReach) rect.setRight(rect.right() + 1);
+  if (o.shape) {
+    if (o.fill < 0 && o.outline < 0) return;
+    if (PaintFurniture(p, o, rect)) return;
+    p.setPen(o.outline >= 0 ? QPen(ColourOf(o.outline), 1) : Qt::NoPen);
+    p.setBrush(o.fill >= 0 ? QBrush(ColourOf(o.fill), o.hatched ? Qt::DiagCrossPattern : Qt::SolidPattern)
+                           : Qt::NoBrush);
+    if (o.hatched && o.fill >= 0) {
+      p.fillRect(rect, ColourOf(o.fill).lighter(115));
+    }
+    p.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    return;
+  }
+  const Picture& picture = IsFace(o) ? FaceLook(o.picture, mood_, eyesClosed_) : o.picture;
+  const QPixmap pixmap = PictureOf(picture, QSize(o.rect.width, o.rect.height), devicePixelRatioF() * scale());
+  if (pixmap.isNull()) return;
+  p.drawPixmap(rect.translated(offset), pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+}
+
+void RoomView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
   const qreal k = scale();
   p.scale(k, k);
-  p.setClipRect(QRect(0, 0, kRoomWidth, kRoomHeight));
-  const qreal dpr = devicePixelRatioF() * k;
+  p.setClipRect(kWholeRoom);
+  // Only what lies in the part being repainted is drawn.
+  const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+  const QRect asked = QRectF(exposed.topLeft() / k, exposed.size() / k).toAlignedRect();
+  const bool walkerShown = walking();
+  const QPointF offset = walkerShown ? walk_.at(clock_.elapsed()) - walkerHead_ : QPointF();
   for (const SceneObject& o : scene_) {
-    QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
-    const SavedPainter keep(p);
-    if (o.clip) {
-      if (o.clip->width <= 0 || o.clip->height <= 0) continue;
-      p.setClipRect(QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height), Qt::IntersectClip);
+    if (walkerShown && o.figure == FigurePart::Standing) continue;
+    if (walkerShown && holdResting_ && o.figure == FigurePart::Resting) continue;
+    if (DrawnRect(o).intersects(asked)) paintObject(p, o, {});
+    // She walks where her standing figure stands in the room's order: after the floor's click areas.
+    if (walkerShown && o.name == "zastolom") {
+      for (const SceneObject& w : walker_) paintObject(p, w, offset);
     }
-    // The closed left door reaches over the seam to the right one, so the doors meet.
-    if (o.name == "levdver" && o.rect.width > kMinReach) rect.setRight(rect.right() + 1);
-    if (o.shape) {
-      if (o.fill < 0 && o.outline < 0) continue;
-      if (PaintFurniture(p, o, rect)) continue;
-      p.setPen(o.outline >= 0 ? QPen(ColourOf(o.outline), 1) : Qt::NoPen);
-      p.setBrush(o.fill >= 0 ? QBrush(ColourOf(o.fill), o.hatched ? Qt::DiagCrossPattern : Qt::SolidPattern)
-                             : Qt::NoBrush);
-      if (o.hatched && o.fill >= 0) {
-        p.fillRect(rect, ColourOf(o.fill).lighter(115));
-      }
-      p.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
-      continue;
-    }
-    const QPixmap pixmap = PictureOf(o.picture, QSize(o.rect.width, o.rect.height), dpr);
-    if (!pixmap.isNull()) p.drawPixmap(rect, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
   }
   if (hasFocus()) paintFocus(p);
+}
+
+void RoomView::updateRoom(const QRegion& room) {
+  if (room.isEmpty()) return;
+  const qreal k = scale();
+  QRegion widget;
+  for (const QRect& r : room) {
+    widget += QRectF(r.topLeft() * k, r.size() * k).toAlignedRect().adjusted(-1, -1, 1, 1);
+  }
+  update(widget);
+}
+
+QRegion RoomView::focusArea() const {
+  const int at = focusedTarget();
+  if (at < 0 || !hasFocus()) return {};
+  return targets_[static_cast<std::size_t>(at)].rect.toAlignedRect().adjusted(-5, -5, 5, 5);
+}
+
+QRegion RoomView::facesArea() const {
+  QRegion faces;
+  for (const SceneObject& o : scene_) {
+    if (IsFace(o)) faces += DrawnRect(o);
+  }
+  return faces;
+}
+
+bool RoomView::walking() const { return !walker_.empty() && frames_->isActive(); }
+
+bool RoomView::moving() const { return frames_->isActive() || blinks_->isActive(); }
+
+QPointF RoomView::drawnHead() const {
+  if (walking()) return walk_.at(clock_.elapsed());
+  return RoomPoint(HeadPosition(m_.hero.place));
+}
+
+void RoomView::setAnimated(bool on) {
+  animated_ = on;
+  if (!on && walking()) {
+    endWalk();
+    update();
+  }
+  scheduleBlink();
+}
+
+void RoomView::beginWalk(Place from, Place to, const std::vector<SceneObject>& before) {
+  const std::vector<Point> way = WalkWay(from, to);
+  const qint64 now = clock_.elapsed();
+  const bool under = walking();
+  if (way.empty()) {
+    endWalk();
+    return;
+  }
+  std::vector<QPointF> points;
+  for (const Point& p : way) points.push_back(RoomPoint(p));
+  // A new place while she walks: she turns towards it from where she is.
+  if (under) points.front() = walk_.at(now);
+  // The figure that walks: the one she will stand in, else the one she leaves in.
+  std::vector<SceneObject> standing = StandingFigure(scene_);
+  if (!standing.empty()) {
+    walker_ = std::move(standing);
+    walkerHead_ = RoomPoint(HeadPosition(to));
+  } else if (!under) {
+    walker_ = StandingFigure(before);
+    walkerHead_ = RoomPoint(HeadPosition(from));
+  }
+  if (walker_.empty()) {
+    endWalk();
+    return;
+  }
+  holdResting_ = !StandsAt(to);
+  walk_.start(std::move(points), now);
+  lastWalkerHead_ = walk_.at(now);
+  frames_->start(kFrameMs);
+  updateRoom(walkerArea(lastWalkerHead_));
+}
+
+void RoomView::endWalk() {
+  if (walker_.empty() && !frames_->isActive()) return;
+  updateRoom(walkerArea(lastWalkerHead_));
+  frames_->stop();
+  walk_.stop();
+  walker_.clear();
+  holdResting_ = false;
+  QRegion arrived;
+  for (const SceneObject& o : scene_) {
+    if (o.figure != FigurePart::None) arrived += DrawnRect(o);
+  }
+  updateRoom(arrived);
+}
+
+void RoomView::nextFrame() {
+  const qint64 now = clock_.elapsed();
+  const QPointF head = walk_.at(now);
+  updateRoom(walkerArea(lastWalkerHead_) + walkerArea(head));
+  lastWalkerHead_ = head;
+  if (!walk_.walking(now)) endWalk();
+}
+
+QRegion RoomView::walkerArea(QPointF head) const {
+  QRect area;
+  for (const SceneObject& o : walker_) area |= DrawnRect(o);
+  if (area.isEmpty()) return {};
+  const QPointF offset = head - walkerHead_;
+  return QRectF(area).translated(offset).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void RoomView::scheduleBlink() {
+  bool canBlink = false;
+  for (const SceneObject& o : scene_) {
+    if (IsFace(o) && !(FaceLook(o.picture, mood_, true) == o.picture)) canBlink = true;
+  }
+  if (!animated_ || !isVisible() || !canBlink) {
+    blinks_->stop();
+    if (eyesClosed_) {
+      eyesClosed_ = false;
+      updateRoom(facesArea());
+    }
+    return;
+  }
+  if (!blinks_->isActive()) {
+    blinks_->start(std::uniform_int_distribution<int>(kBlinkGapMinMs, kBlinkGapMaxMs)(random_));
+  }
+}
+
+void RoomView::blink() {
+  eyesClosed_ = !eyesClosed_;
+  QRegion faces = facesArea();
+  if (walking()) faces += walkerArea(lastWalkerHead_);
+  updateRoom(faces);
+  if (eyesClosed_) {
+    blinks_->start(kBlinkMs);
+  } else {
+    scheduleBlink();
+  }
+}
+
+void RoomView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  scheduleBlink();
+}
+
+void RoomView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  endWalk();
+  scheduleBlink();
 }
 
 // A rounded ring in the highlight colour on a light halo, so it shows on dark and light things.

@@ -871,7 +871,44 @@ def braid(x, y0, y1, colour, tie):
     return out
 
 
-def head(row, asleep=False):
+BROWS = {
+    "calm": "M9.9 14.0Q12.0 12.6 14.3 13.5M18.7 13.5Q21.0 12.6 23.1 14.0",
+    "cheerful": "M9.9 13.2Q12.0 11.4 14.3 12.5M18.7 12.5Q21.0 11.4 23.1 13.2",
+    "sad": "M9.9 14.3Q12.1 13.6 14.3 12.3M18.7 12.3Q20.9 13.6 23.1 14.3",
+}
+
+
+def _cheeks(skin):
+    """The nose and the blush."""
+    out = ""
+    out += line("M16.2 21.0Q16.9 21.7 16.2 22.1", dark(skin, 0.25), 0.6)
+    out += circle(10.3, 22.2, 1.6, P.BLUSH, ' fill-opacity="0.55"') + circle(22.7, 22.2, 1.6, P.BLUSH, ' fill-opacity="0.55"')
+    return out
+
+
+def _accessories(acc, acc_colour, extra):
+    out = ""
+    if acc:
+        kind = acc[0]
+        if kind == "band":
+            d = "M4.2 11.0C6.5 4.5 11 2.4 16.5 2.3C22 2.4 26.5 4.5 28.8 11.0"
+            out += line(d, P.OUTLINE, 2.8) + line(d, acc_colour, 1.6)
+        elif kind == "clip":
+            out += path("M21.0 6.2L25.4 7.6L25.0 8.8L20.6 7.4Z", acc_colour, P.OUTLINE, 0.5)
+        elif kind == "flower":
+            out += flower(25.8, 7.0, 1.25, acc_colour, P.FABRIC[2] if acc[1] != 2 else P.FABRIC[0])
+        elif kind == "tie":
+            if extra == "ponytail":
+                out += circle(27.4, 7.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
+            elif extra == "pigtails":
+                out += circle(5.3, 12.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
+                out += circle(27.7, 12.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
+            elif extra == "sideponytail":
+                out += circle(5.6, 14.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
+    return out
+
+
+def head(row, asleep=False, mood="calm", blink=False):
     """The head of a face row in the 33 x 33 head frame."""
     _, hi, back, fringe, extra, si, ei, acc = row
     hair, skin, eye = HAIR[hi], P.SKIN[si], P.EYES[ei]
@@ -948,13 +985,18 @@ def head(row, asleep=False):
                        for x, y in ((11.2, 6.8), (18.6, 6.3)))
     if extra == "braids":
         out += braid(5.3, 21.0, 29.2, hair, acc_colour) + braid(27.7, 21.0, 29.2, hair, acc_colour)
-    # Features.
+    # Features: the brows and the mouth show her mood; a blink closes the eyes as in sleep.
     brow = dark(hair, 0.15) if hi not in (6, 4, 8) else dark(hair, 0.4)
-    out += line("M9.9 14.0Q12.0 12.6 14.3 13.5M18.7 13.5Q21.0 12.6 23.1 14.0", brow, 0.85)
+    out += line(BROWS[mood], brow, 0.85)
+    lips = dark(P.LIPS, 0.2)
     if asleep:
         out += line("M10.3 17.6Q12.3 19.7 14.4 17.6M18.6 17.6Q20.7 19.7 22.7 17.6", P.OUTLINE, 0.9)
         out += line("M10.6 18.2L9.7 18.9M22.4 18.2L23.3 18.9", P.OUTLINE, 0.6)
-        out += line("M15.7 24.6Q16.5 25.2 17.3 24.6", dark(P.LIPS, 0.2), 0.8)
+        out += line("M15.7 24.6Q16.5 25.2 17.3 24.6", lips, 0.8)
+        return out + _cheeks(skin) + _accessories(acc, acc_colour, extra)
+    if blink:
+        out += line("M10.2 17.8Q12.3 19.9 14.5 17.8M18.5 17.8Q20.7 19.9 22.8 17.8", P.OUTLINE, 0.95)
+        out += line("M10.4 18.3L9.4 18.9M22.6 18.3L23.6 18.9", P.OUTLINE, 0.6)
     else:
         for ex in (12.3, 20.7):
             out += path(ellipse_d(ex, 17.9, 1.85, 2.35), eye, P.OUTLINE, 0.55)
@@ -962,32 +1004,25 @@ def head(row, asleep=False):
             out += circle(ex - 0.6, 17.2, 0.6, "#ffffff")
         out += line("M10.0 16.7Q12.3 14.3 14.6 16.4M18.4 16.4Q20.7 14.3 23.0 16.7", P.OUTLINE, 0.95)
         out += line("M10.1 16.6L9.2 15.9M22.9 16.6L23.8 15.9", P.OUTLINE, 0.6)
-        out += line("M14.9 24.0Q16.5 25.6 18.1 24.0", dark(P.LIPS, 0.2), 0.9)
-    out += line("M16.2 21.0Q16.9 21.7 16.2 22.1", dark(skin, 0.25), 0.6)
-    out += circle(10.3, 22.2, 1.6, P.BLUSH, ' fill-opacity="0.55"') + circle(22.7, 22.2, 1.6, P.BLUSH, ' fill-opacity="0.55"')
-    # Accessories.
-    if acc:
-        kind = acc[0]
-        if kind == "band":
-            d = "M4.2 11.0C6.5 4.5 11 2.4 16.5 2.3C22 2.4 26.5 4.5 28.8 11.0"
-            out += line(d, P.OUTLINE, 2.8) + line(d, acc_colour, 1.6)
-        elif kind == "clip":
-            out += path("M21.0 6.2L25.4 7.6L25.0 8.8L20.6 7.4Z", acc_colour, P.OUTLINE, 0.5)
-        elif kind == "flower":
-            out += flower(25.8, 7.0, 1.25, acc_colour, P.FABRIC[2] if acc[1] != 2 else P.FABRIC[0])
-        elif kind == "tie":
-            if extra == "ponytail":
-                out += circle(27.4, 7.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
-            elif extra == "pigtails":
-                out += circle(5.3, 12.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
-                out += circle(27.7, 12.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
-            elif extra == "sideponytail":
-                out += circle(5.6, 14.6, 1.2, acc_colour, ' stroke="%s" stroke-width="0.5"' % P.OUTLINE)
-    return out
+    if mood == "cheerful":
+        # A smile with the lips parted.
+        out += path("M14.2 23.5Q16.5 24.1 18.8 23.5Q18.3 26.7 16.5 26.7Q14.7 26.7 14.2 23.5Z", dark(P.LIPS, 0.35),
+                    lips, 0.6)
+        out += path("M14.9 23.9Q16.5 24.3 18.1 23.9L17.9 24.6Q16.5 24.9 15.1 24.6Z", "#ffffff")
+    elif mood == "sad":
+        out += line("M15.0 25.3Q16.5 23.9 18.0 25.3", lips, 0.9)
+    else:
+        out += line("M14.9 24.0Q16.5 25.6 18.1 24.0", lips, 0.9)
+    return out + _cheeks(skin) + _accessories(acc, acc_colour, extra)
 
 
-def face_awake(row):
-    return svg((0, 0, 33, 33), head(row))
+def face_awake(row, mood="calm", blink=False):
+    return svg((0, 0, 33, 33), head(row, mood=mood, blink=blink))
+
+
+def face_look_name(n, mood, blink):
+    """The calm open-eyed face is the face itself; the room shows the others by mood and in a blink."""
+    return "face%da" % n + ("" if mood == "calm" else "_" + mood) + ("_blink" if blink else "")
 
 
 def face_asleep(row):
@@ -1156,9 +1191,13 @@ def all_pictures():
     pics = body_pictures()
     for row in FACES:
         n = row[0]
-        pics["face%da" % n] = face_awake(row)
+        for mood in ("calm", "cheerful", "sad"):
+            for blink in (False, True):
+                pics[face_look_name(n, mood, blink)] = face_awake(row, mood, blink)
         pics["face%db" % n] = face_asleep(row)
-    pics["face36a"] = pics["face12a"]
+    for mood in ("calm", "cheerful", "sad"):
+        for blink in (False, True):
+            pics[face_look_name(36, mood, blink)] = pics[face_look_name(12, mood, blink)]
     pics["face36b"] = pics["face12b"]
     for k, (colour, trim, style, box) in enumerate(UNDERWEAR, 1):
         pics["trus%d" % k] = briefs(colour, trim)

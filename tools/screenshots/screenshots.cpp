@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include "app/startup.h"
 #include "appearance/decoration.h"
 #include "dialogue/say.h"
+#include "life/places.h"
 #include "text/cp1251.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
@@ -28,6 +31,65 @@ bool Save(tav::MainWindow& window, const QDir& folder, const QString& name) {
   if (window.grab().save(path)) return true;
   QTextStream(stderr) << "cannot write " << path << '\n';
   return false;
+}
+
+// Pictures side by side (or one under another), scaled by `zoom`, as one picture.
+QImage Strip(const QList<QPixmap>& pictures, bool across, int zoom) {
+  QSize size;
+  for (const QPixmap& p : pictures) {
+    const QSize s = p.size() * zoom;
+    size = across ? QSize(size.width() + s.width() + 4, std::max(size.height(), s.height()))
+                  : QSize(std::max(size.width(), s.width()), size.height() + s.height() + 4);
+  }
+  QImage strip(size, QImage::Format_RGB32);
+  strip.fill(Qt::white);
+  QPainter painter(&strip);
+  QPoint at;
+  for (const QPixmap& p : pictures) {
+    painter.drawPixmap(QRect(at, p.size() * zoom), p);
+    at += across ? QPoint(p.width() * zoom + 4, 0) : QPoint(0, p.height() * zoom + 4);
+  }
+  return strip;
+}
+
+bool SaveMotion(tav::MainWindow& window, const QDir& folder) {
+  tav::RoomView* room = window.room();
+  window.run([](tav::Model& model) {
+    tav::gotoshkafClick(model);
+    model.hero.Nastr = 500;
+  });
+  room->setAnimated(true);
+  QList<QPixmap> frames;
+  const QRect band(150, 30, 400, 200);
+  window.run(tav::gotobedClick);
+  QElapsedTimer clock;
+  clock.start();
+  while (room->moving() && clock.elapsed() < 2000) {
+    frames << room->grab(band);
+    QTest::qWait(60);
+    if (room->drawnHead() == QPointF(tav::HeadPosition(tav::Place::Bed).left, tav::HeadPosition(tav::Place::Bed).top)) break;
+  }
+  frames << room->grab(band);
+  bool saved = Strip(frames, false, 1).save(folder.filePath(QStringLiteral("motion-walk.png")));
+
+  const auto head = [room] {
+    const QPointF at = room->drawnHead();
+    return room->grab(QRect(at.toPoint() - QPoint(4, 4), QSize(41, 41)));
+  };
+  QList<QPixmap> blink{head()};
+  if (QTest::qWaitFor([room] { return room->eyesClosed(); }, 10000)) blink << head();
+  if (!QTest::qWaitFor([room] { return !room->eyesClosed(); }, 1000)) return false;
+  blink << head();
+  saved &= Strip(blink, true, 4).save(folder.filePath(QStringLiteral("motion-blink.png")));
+
+  room->setAnimated(false);
+  QList<QPixmap> moods;
+  for (int nastr : {900, 500, 100}) {
+    window.run([nastr](tav::Model& model) { model.hero.Nastr = nastr; });
+    moods << head();
+  }
+  saved &= Strip(moods, true, 4).save(folder.filePath(QStringLiteral("motion-moods.png")));
+  return saved;
 }
 
 }  // namespace
@@ -145,6 +207,10 @@ int main(int argc, char** argv) {
     saved &= values->grab().scaled(values->size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation)
                  .save(folder.filePath(QStringLiteral("values-close-up.png")));
   }
+
+  // Her movements, as strips: a walk from the wardrobe to the bed frame by frame, her head in a
+  // blink, and her face in the three moods.
+  saved &= SaveMotion(window, folder);
 
   // The keyboard's ring on the bed, and on a small thing of the table.
   window.activateWindow();
