@@ -3,6 +3,7 @@
 #
 #   scripts/install-deps.sh          what building, running and testing need
 #   scripts/install-deps.sh bench    also the tools of the benchmarks' comparisons (valgrind, Node.js)
+#                                    and the X libraries the window program's benchmark watches with
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
   desktop-file-utils dpkg-dev
   hunspell-ru hunspell-tools
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(libx11-6 libxdamage1)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

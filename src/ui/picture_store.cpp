@@ -133,17 +133,25 @@ QImage RenderMetafile(const Metafile& file, QSize size) {
   return image;
 }
 
-bool HasBuiltinPicture(const QString& name) {
+// Whether each built-in picture asked for so far exists and is a valid SVG.
+QHash<QString, bool>& KnownPictures() {
   static QHash<QString, bool> known;
-  auto it = known.find(name);
-  if (it == known.end()) it = known.insert(name, QSvgRenderer(ResourcePath(name)).isValid());
+  return known;
+}
+
+bool HasBuiltinPicture(const QString& name) {
+  auto it = KnownPictures().find(name);
+  if (it == KnownPictures().end()) it = KnownPictures().insert(name, QSvgRenderer(ResourcePath(name)).isValid());
   return it.value();
 }
 
 QPixmap BuiltinPicture(const QString& name, QSize size, qreal devicePixelRatio) {
-  if (size.isEmpty() || !HasBuiltinPicture(name)) return {};
+  if (size.isEmpty()) return {};
+  if (const auto it = KnownPictures().constFind(name); it != KnownPictures().cend() && !it.value()) return {};
   return Remembered(name + SizeKey(size, devicePixelRatio), [&] {
     QSvgRenderer renderer(ResourcePath(name));
+    KnownPictures().insert(name, renderer.isValid());
+    if (!renderer.isValid()) return QPixmap();
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
