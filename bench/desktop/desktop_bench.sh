@@ -9,7 +9,7 @@
 # bench/README.md keeps the results.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$here/build/desktop-bench}
+build=$(realpath -m "${1:-$here/build/desktop-bench}")
 runs=${2:-9}
 rest=${3:-60}
 

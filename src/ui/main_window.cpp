@@ -472,9 +472,12 @@ void MainWindow::refresh() {
   Say_->setEnabled(m_.SayEnabled);
   const auto params = m_.hero.params();
   for (std::size_t i = 0; i < bars_.size(); ++i) {
-    bars_[i]->setValue(BarValue(params[i]));
-    bars_[i]->setToolTip(QString::number(BarValue(params[i])));
-    bars_[i]->setAccessibleDescription(QString::number(BarValue(params[i])));
+    // Most ticks leave a bar as it was; a screen reader hears of one only when it changes.
+    const int value = BarValue(params[i]);
+    if (bars_[i]->value() == value && !bars_[i]->accessibleDescription().isEmpty()) continue;
+    bars_[i]->setValue(value);
+    bars_[i]->setToolTip(QString::number(value));
+    bars_[i]->setAccessibleDescription(QString::number(value));
   }
   if (HisNastrBar_->value() != m_.hero.HisNastr) {
     const QSignalBlocker block(HisNastrBar_);

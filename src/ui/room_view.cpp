@@ -588,12 +588,17 @@ void RoomView::paintEvent(QPaintEvent* event) {
   const QRect asked = QRectF(exposed.topLeft() / k, exposed.size() / k).toAlignedRect();
   const bool walkerShown = walking();
   const QPointF offset = walkerShown ? walk_.at(clock_.elapsed()) - walkerHead_ : QPointF();
-  for (const SceneObject& o : scene_) {
-    if (walkerShown && o.figure == FigurePart::Standing) continue;
-    if (walkerShown && holdResting_ && o.figure == FigurePart::Resting) continue;
-    if (DrawnRect(o).intersects(asked)) paintObject(p, o, {});
-    // She walks where her standing figure stands in the room's order: after the floor's click areas.
-    if (walkerShown && o.name == "zastolom") {
+  // Walking she passes in front of the wardrobe's doors and behind the table.
+  std::size_t walkerAfter = 0;
+  for (std::size_t i = 0; i < scene_.size(); ++i) {
+    if (scene_[i].name == "dverpravr" || scene_[i].figure == FigurePart::Standing) walkerAfter = i;
+  }
+  for (std::size_t i = 0; i < scene_.size(); ++i) {
+    const SceneObject& o = scene_[i];
+    const bool hidden = walkerShown && (o.figure == FigurePart::Standing ||
+                                        (holdResting_ && o.figure == FigurePart::Resting));
+    if (!hidden && DrawnRect(o).intersects(asked)) paintObject(p, o, {});
+    if (walkerShown && i == walkerAfter) {
       for (const SceneObject& w : walker_) paintObject(p, w, offset);
     }
   }

@@ -52,6 +52,21 @@ QImage Strip(const QList<QPixmap>& pictures, bool across, int zoom) {
   return strip;
 }
 
+// The room's band `band` every 60 ms of a walk the operation starts, from start to end.
+bool SaveWalk(tav::MainWindow& window, void (*operation)(tav::Model&), QRect band, const QString& path) {
+  tav::RoomView* room = window.room();
+  QList<QPixmap> frames;
+  window.run(operation);
+  QElapsedTimer clock;
+  clock.start();
+  while (room->walking() && clock.elapsed() < 2000) {
+    frames << room->grab(band);
+    QTest::qWait(60);
+  }
+  frames << room->grab(band);
+  return Strip(frames, false, 1).save(path);
+}
+
 bool SaveMotion(tav::MainWindow& window, const QDir& folder) {
   tav::RoomView* room = window.room();
   window.run([](tav::Model& model) {
@@ -59,18 +74,15 @@ bool SaveMotion(tav::MainWindow& window, const QDir& folder) {
     model.hero.Nastr = 500;
   });
   room->setAnimated(true);
-  QList<QPixmap> frames;
-  const QRect band(150, 30, 400, 200);
-  window.run(tav::gotobedClick);
-  QElapsedTimer clock;
-  clock.start();
-  while (room->moving() && clock.elapsed() < 2000) {
-    frames << room->grab(band);
-    QTest::qWait(60);
-    if (room->drawnHead() == QPointF(tav::HeadPosition(tav::Place::Bed).left, tav::HeadPosition(tav::Place::Bed).top)) break;
-  }
-  frames << room->grab(band);
-  bool saved = Strip(frames, false, 1).save(folder.filePath(QStringLiteral("motion-walk.png")));
+  bool saved = SaveWalk(window, tav::gotobedClick, QRect(150, 30, 400, 200), folder.filePath(QStringLiteral("motion-walk.png")));
+  saved &= SaveWalk(window, tav::gobathClick, QRect(400, 30, 337, 200), folder.filePath(QStringLiteral("motion-to-bath.png")));
+  window.run(tav::vstavaiClick);
+  window.run(tav::gotoshkafClick);
+  QTest::qWait(1000);
+  saved &= SaveWalk(window, [](tav::Model& m) { m.hero.place = tav::Place::Shop; }, QRect(0, 30, 300, 200),
+                    folder.filePath(QStringLiteral("motion-out.png")));
+  window.run(tav::gotoshkafClick);
+  QTest::qWait(1000);
 
   const auto head = [room] {
     const QPointF at = room->drawnHead();
