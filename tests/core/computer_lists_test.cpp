@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/cp1251.h"
@@ -38,7 +39,39 @@ constexpr std::array<ListShape, 12> kLists = {{
 }};
 
 // Top-level names set aside so that no address in the program can ever lead to a real site.
-constexpr std::array<std::string_view, 3> kReservedTops = {".example", ".test", ".invalid"};
+// ".invalid" is reserved too, but on her screen, beside her poems, it reads as a jibe.
+constexpr std::array<std::string_view, 2> kReservedTops = {".example", ".test"};
+
+struct Person {
+  std::string_view name;
+  std::string_view surname;  // in the person's own gender
+  bool woman;
+};
+
+// Living people most Russian speakers know by name: a letter "from" one of them would read as
+// gossip about a real person. The lists are drawn from independently, so every pair counts.
+constexpr std::array<Person, 59> kWellKnownPeople = {{
+    {"Дмитрий", "Медведев", false},    {"Максим", "Галкин", false},      {"Владимир", "Соловьёв", false},
+    {"Сергей", "Лазарев", false},      {"Дмитрий", "Быков", false},      {"Владимир", "Сорокин", false},
+    {"Михаил", "Ефремов", false},      {"Андрей", "Белоусов", false},    {"Евгений", "Миронов", false},
+    {"Сергей", "Миронов", false},      {"Юрий", "Антонов", false},       {"Игорь", "Николаев", false},
+    {"Станислав", "Михайлов", false},  {"Михаил", "Прохоров", false},    {"Дмитрий", "Киселёв", false},
+    {"Александр", "Петров", false},    {"Юрий", "Поляков", false},       {"Максим", "Фадеев", false},
+    {"Владимир", "Кузьмин", false},    {"Андрей", "Воробьёв", false},    {"Алексей", "Воробьёв", false},
+    {"Сергей", "Иванов", false},       {"Александр", "Новиков", false},  {"Михаил", "Леонтьев", false},
+    {"Борис", "Громов", false},        {"Сергей", "Никитин", false},     {"Александр", "Попов", false},
+    {"Сергей", "Ковалёв", false},      {"Николай", "Харитонов", false},  {"Владимир", "Васильев", false},
+    {"Татьяна", "Толстая", true},      {"Наталья", "Королёва", true},    {"Мария", "Миронова", true},
+    {"Екатерина", "Климова", true},    {"Елена", "Яковлева", true},      {"Юлия", "Ковальчук", true},
+    {"Анна", "Ковальчук", true},       {"Екатерина", "Гусева", true},    {"Татьяна", "Васильева", true},
+    {"Ольга", "Орлова", true},         {"Екатерина", "Андреева", true},  {"Яна", "Кудрявцева", true},
+    {"Татьяна", "Тарасова", true},     {"Анна", "Щербакова", true},      {"Светлана", "Кузнецова", true},
+    {"Елена", "Дементьева", true},     {"Юлия", "Ефимова", true},        {"Светлана", "Сорокина", true},
+    {"Марина", "Александрова", true},  {"Елена", "Сафонова", true},      {"Юлия", "Волкова", true},
+    {"Полина", "Максимова", true},     {"Светлана", "Иванова", true},    {"Ирина", "Муравьёва", true},
+    {"Татьяна", "Лазарева", true},     {"Алла", "Демидова", true},       {"Татьяна", "Устинова", true},
+    {"Вероника", "Скворцова", true},   {"Любовь", "Егорова", true},
+}};
 
 std::optional<std::string_view> RawFile(std::string_view path) {
   for (const EmbeddedFile& file : EmbeddedFiles()) {
@@ -70,6 +103,24 @@ std::optional<std::string_view> HostOf(std::string_view address) {
     }
   }
   return std::nullopt;
+}
+
+// The lists write "е" for "ё" (Федор, Королев), and so may anyone who adds to them.
+std::string WithoutYo(std::string_view utf8) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kYo = {{{"ё", "е"}, {"Ё", "Е"}}};
+  std::string out(utf8);
+  for (const auto& [yo, ye] : kYo) {
+    for (std::size_t at = out.find(yo); at != std::string::npos; at = out.find(yo, at)) {
+      out.replace(at, yo.size(), ye);
+    }
+  }
+  return out;
+}
+
+std::set<std::string> EntriesWithoutYo(std::string_view path) {
+  std::set<std::string> entries;
+  for (const std::string& line : EmbeddedLines(path)) entries.insert(WithoutYo(ToUtf8(line)));
+  return entries;
 }
 
 std::vector<std::string> SplitFields(const std::string& row) {
@@ -128,12 +179,13 @@ TEST(ComputerLists, ReservedHostCheckRefusesRealLookingAddresses) {
     std::string_view address;
     bool reserved;
   };
-  constexpr std::array<Case, 9> kCases = {{
+  constexpr std::array<Case, 10> kCases = {{
       {"http://www.site.example", true},
       {"https://site.test/a/b", true},
       {"http://www.site.example.com", false},
       {"http://site.example@real.com/", false},
       {"http://site.example:8080/", false},
+      {"http://www.site.invalid", false},
       {"http://.example", false},
       {"http://example", false},
       {"ftp://site.example", false},
@@ -142,6 +194,20 @@ TEST(ComputerLists, ReservedHostCheckRefusesRealLookingAddresses) {
   for (const Case& c : kCases) {
     const auto host = HostOf(c.address);
     EXPECT_EQ(host.has_value() && IsReservedHost(*host), c.reserved) << c.address;
+  }
+}
+
+// The sender of a letter is a random first name beside a random surname of the same gender.
+TEST(ComputerLists, NoSenderNameSpellsOutAWellKnownPerson) {
+  const std::set<std::string> manNames = EntriesWithoutYo("lists/ManNames.txt");
+  const std::set<std::string> womanNames = EntriesWithoutYo("lists/WomanNames.txt");
+  const std::set<std::string> manSurnames = EntriesWithoutYo("lists/ManSurnames.txt");
+  const std::set<std::string> womanSurnames = EntriesWithoutYo("lists/WomanSurnames.txt");
+  for (const Person& person : kWellKnownPeople) {
+    const std::set<std::string>& names = person.woman ? womanNames : manNames;
+    const std::set<std::string>& surnames = person.woman ? womanSurnames : manSurnames;
+    EXPECT_FALSE(names.contains(WithoutYo(person.name)) && surnames.contains(WithoutYo(person.surname)))
+        << person.name << ' ' << person.surname;
   }
 }
 
