@@ -1,4 +1,5 @@
-// Every window besides the main one: made once, hidden until needed, kept in line with the model.
+// Every window besides the main one: made when first needed, then kept, hidden until needed, and
+// kept in line with the model.
 #include "ui/secondary_windows.h"
 
 #include "app/model.h"
@@ -23,33 +24,39 @@ namespace tav {
 SecondaryWindows::SecondaryWindows(Model& model, QWidget* mainWindow)
     : context_(model), mainWindow_(mainWindow) {
   context_.changed = [this] { refreshAfterChange(); };
-  auto made = [this](auto* window) {
-    all_.emplace_back(window);
-    return window;
-  };
-  // In the order the program has always made them; the name window is made each time it is needed.
-  roomColours_ = made(new RoomColoursDialog(context_, mainWindow));
-  note_ = made(new NoteWindow(context_, mainWindow));
-  faceChooser_ = made(new FaceChooser(context_, mainWindow));
-  protocol_ = made(new ProtocolWindow(context_, mainWindow));
+  auto slot = [this](int at, auto make) { slots_[static_cast<std::size_t>(at)].make = make; };
+  // The name window is made each time it is needed.
+  slot(kRoomColours, [this] { return new RoomColoursDialog(context_, mainWindow_); });
+  slot(kNote, [this] { return new NoteWindow(context_, mainWindow_); });
+  slot(kFaceChooser, [this] { return new FaceChooser(context_, mainWindow_); });
+  slot(kProtocol, [this] { return new ProtocolWindow(context_, mainWindow_); });
   for (int base = 0; base < kThemeBaseCount; ++base) {
-    themes_[static_cast<std::size_t>(base)] = made(new ThemeEditor(context_, mainWindow, base));
+    slot(kThemes + base, [this, base] { return new ThemeEditor(context_, mainWindow_, base); });
   }
-  wardrobe_ = made(new WardrobeEditor(context_, mainWindow));
-  screen_ = made(new ScreenWindow(context_, mainWindow));
-  dataPanel_ = made(new DataPanel(context_, mainWindow));
-  cheatSheet_ = made(new CheatSheet(context_, mainWindow));
-  about_ = made(new AboutDialog(context_, mainWindow));
-  decoration_ = made(new DecorationDialog(context_, mainWindow));
-  speed_ = made(new SpeedDialog(context_, mainWindow));
-  keywordCounts_ = made(new KeywordCountsDialog(context_, mainWindow));
-  chatFile_ = made(new ChatFileDialog(context_, mainWindow));
+  slot(kWardrobe, [this] { return new WardrobeEditor(context_, mainWindow_); });
+  slot(kScreen, [this] { return new ScreenWindow(context_, mainWindow_); });
+  slot(kDataPanel, [this] { return new DataPanel(context_, mainWindow_); });
+  slot(kCheatSheet, [this] { return new CheatSheet(context_, mainWindow_); });
+  slot(kAbout, [this] { return new AboutDialog(context_, mainWindow_); });
+  slot(kDecoration, [this] { return new DecorationDialog(context_, mainWindow_); });
+  slot(kSpeed, [this] { return new SpeedDialog(context_, mainWindow_); });
+  slot(kKeywordCounts, [this] { return new KeywordCountsDialog(context_, mainWindow_); });
+  slot(kChatFile, [this] { return new ChatFileDialog(context_, mainWindow_); });
 }
 
 SecondaryWindows::~SecondaryWindows() {
   // Windows closing now must not reach back into a main window that may be half gone.
   context_.alive = false;
-  for (auto it = all_.rbegin(); it != all_.rend(); ++it) delete it->data();
+  for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) delete it->window.data();
+}
+
+TaviolaWindow* SecondaryWindows::made(int at) const {
+  Slot& slot = slots_[static_cast<std::size_t>(at)];
+  if (!slot.made) {
+    slot.made = true;
+    slot.window = slot.make();
+  }
+  return slot.window.data();
 }
 
 void SecondaryWindows::setRunner(std::function<void(const Operation&)> runner) {
@@ -69,15 +76,16 @@ void SecondaryWindows::showThemeEditor(int base) {
   if (ThemeEditor* editor = themeEditor(base)) editor->showNonModal();
 }
 
-void SecondaryWindows::showProtocol() { protocol_->showNonModal(); }
-void SecondaryWindows::showCheatSheet() { cheatSheet_->showNonModal(); }
+void SecondaryWindows::showProtocol() { made(kProtocol)->showNonModal(); }
+void SecondaryWindows::showCheatSheet() { made(kCheatSheet)->showNonModal(); }
 void SecondaryWindows::showAbout() { showModal(ModalWindow::TAboutProg); }
-void SecondaryWindows::showDataPanel() { dataPanel_->showNonModal(); }
+void SecondaryWindows::showDataPanel() { made(kDataPanel)->showNonModal(); }
 
 void SecondaryWindows::refresh() {
   if (!context_.alive) return;
-  for (const auto& window : all_) {
-    if (window && window->isVisible() && !window->runningModal()) window->reload();
+  for (const Slot& slot : slots_) {
+    TaviolaWindow* window = slot.window.data();
+    if (window != nullptr && window->isVisible() && !window->runningModal()) window->reload();
   }
 }
 
@@ -93,31 +101,31 @@ ModalClose SecondaryWindows::showModal(ModalWindow which) {
       return result == QDialog::Accepted ? ModalClose::Ok : ModalClose::CloseBox;
     }
     case ModalWindow::Tnewface:
-      window = faceChooser_;
+      window = made(kFaceChooser);
       break;
     case ModalWindow::TGarderob:
-      window = wardrobe_;
+      window = made(kWardrobe);
       break;
     case ModalWindow::TOboiForm:
-      window = decoration_;
+      window = made(kDecoration);
       break;
     case ModalWindow::TColors:
-      window = roomColours_;
+      window = made(kRoomColours);
       break;
     case ModalWindow::TSkorostForm:
-      window = speed_;
+      window = made(kSpeed);
       break;
     case ModalWindow::TRaznicaRepl:
-      window = keywordCounts_;
+      window = made(kKeywordCounts);
       break;
     case ModalWindow::TChatFile:
-      window = chatFile_;
+      window = made(kChatFile);
       break;
     case ModalWindow::TAboutProg:
-      window = about_;
+      window = made(kAbout);
       break;
     case ModalWindow::Tzapiska:
-      window = note_;
+      window = made(kNote);
       break;
   }
   // A window already open by itself is shown modally in its place.
@@ -134,22 +142,23 @@ bool SecondaryWindows::showWindow(const QString& caption) {
 
 std::vector<TaviolaWindow*> SecondaryWindows::windows() const {
   std::vector<TaviolaWindow*> list;
-  for (const auto& window : all_) {
-    if (window) list.push_back(window.data());
+  for (int at = 0; at < kSlotCount; ++at) {
+    if (TaviolaWindow* window = made(at)) list.push_back(window);
   }
   return list;
 }
 
 TaviolaWindow* SecondaryWindows::window(const QString& caption) const {
-  for (const auto& window : all_) {
-    if (window && window->windowTitle() == caption) return window.data();
+  // Captions are the windows' own, known once they are made.
+  for (TaviolaWindow* window : windows()) {
+    if (window->windowTitle() == caption) return window;
   }
   return nullptr;
 }
 
 ThemeEditor* SecondaryWindows::themeEditor(int base) const {
   if (base < 0 || base >= kThemeBaseCount) return nullptr;
-  return themes_[static_cast<std::size_t>(base)];
+  return static_cast<ThemeEditor*>(made(kThemes + base));
 }
 
 }  // namespace tav

@@ -1,4 +1,5 @@
-// Every window besides the main one: made once, hidden until needed, kept in line with the model.
+// Every window besides the main one: made when first needed, then kept, hidden until needed, and
+// kept in line with the model.
 #pragma once
 
 #include <QPointer>
@@ -16,20 +17,7 @@ class QWidget;
 namespace tav {
 
 struct Model;
-class AboutDialog;
-class ChatFileDialog;
-class RoomColoursDialog;
-class DataPanel;
-class WardrobeEditor;
-class DecorationDialog;
-class ScreenWindow;
-class ProtocolWindow;
-class KeywordCountsDialog;
-class CheatSheet;
-class SpeedDialog;
 class ThemeEditor;
-class FaceChooser;
-class NoteWindow;
 
 class SecondaryWindows {
  public:
@@ -61,33 +49,33 @@ class SecondaryWindows {
   ModalClose showModal(ModalWindow window);
   bool showWindow(const QString& caption);
 
-  // The windows in the order they were made; one by its caption (null when there is none).
+  // Every window, made now if it was not yet, in the order the program has always made them; one by
+  // its caption (null when there is none).
   std::vector<TaviolaWindow*> windows() const;
   TaviolaWindow* window(const QString& caption) const;
   ThemeEditor* themeEditor(int base) const;
 
  private:
+  // A window and how to make it. Start-up makes none: some forty windows would double the time to
+  // the first frame, and most are never opened in a session.
+  struct Slot {
+    std::function<TaviolaWindow*()> make;
+    QPointer<TaviolaWindow> window;
+    bool made = false;
+  };
+  enum Kind { kRoomColours, kNote, kFaceChooser, kProtocol, kThemes };
+  static constexpr int kWardrobe = kThemes + kThemeBaseCount;
+  static constexpr int kScreen = kWardrobe + 1, kDataPanel = kWardrobe + 2, kCheatSheet = kWardrobe + 3,
+                       kAbout = kWardrobe + 4, kDecoration = kWardrobe + 5, kSpeed = kWardrobe + 6,
+                       kKeywordCounts = kWardrobe + 7, kChatFile = kWardrobe + 8, kSlotCount = kWardrobe + 9;
+
+  TaviolaWindow* made(int slot) const;
   void refreshAfterChange();
 
   WindowContext context_;
   QWidget* mainWindow_;
   std::function<void()> modelChanged_;
-  std::vector<QPointer<TaviolaWindow>> all_;
-
-  RoomColoursDialog* roomColours_ = nullptr;
-  NoteWindow* note_ = nullptr;
-  FaceChooser* faceChooser_ = nullptr;
-  ProtocolWindow* protocol_ = nullptr;
-  std::array<ThemeEditor*, kThemeBaseCount> themes_{};
-  WardrobeEditor* wardrobe_ = nullptr;
-  ScreenWindow* screen_ = nullptr;
-  DataPanel* dataPanel_ = nullptr;
-  CheatSheet* cheatSheet_ = nullptr;
-  AboutDialog* about_ = nullptr;
-  DecorationDialog* decoration_ = nullptr;
-  SpeedDialog* speed_ = nullptr;
-  KeywordCountsDialog* keywordCounts_ = nullptr;
-  ChatFileDialog* chatFile_ = nullptr;
+  mutable std::array<Slot, kSlotCount> slots_;
 };
 
 }  // namespace tav
