@@ -278,6 +278,23 @@ QRegion ChangedRegion(const std::vector<SceneObject>& before, const std::vector<
   return changed;
 }
 
+// Which objects are wholly hidden under opaque shapes drawn after them. Every filled shape paints
+// all of its box, save the rounded handles.
+std::vector<bool> CoveredObjects(const std::vector<SceneObject>& scene) {
+  std::vector<bool> covered(scene.size(), false);
+  QRegion opaque;
+  for (std::size_t i = scene.size(); i-- > 0;) {
+    const SceneObject& o = scene[i];
+    const QRect drawn = DrawnRect(o);
+    covered[i] = drawn.isEmpty() || (QRegion(drawn) - opaque).isEmpty();
+    const bool handle = o.name == "dverlevr" || o.name == "dverpravr" || o.name == "ruchkadvervanny";
+    if (o.shape && o.fill >= 0 && !o.clip && !handle) {
+      opaque += QRect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+    }
+  }
+  return covered;
+}
+
 std::vector<SceneObject> StandingFigure(const std::vector<SceneObject>& scene) {
   std::vector<SceneObject> figure;
   for (const SceneObject& o : scene) {
@@ -326,6 +343,7 @@ void RoomView::refresh() {
   mood_ = mood;
   if (moodChanged) dirty += facesArea();
   std::vector<SceneObject> before = std::exchange(scene_, std::move(scene));
+  covered_ = CoveredObjects(scene_);
   if (moodChanged) dirty += facesArea();
   if (place != shownPlace_) {
     const Place from = std::exchange(shownPlace_, place);
@@ -597,7 +615,7 @@ void RoomView::paintEvent(QPaintEvent* event) {
     const SceneObject& o = scene_[i];
     const bool hidden = walkerShown && (o.figure == FigurePart::Standing ||
                                         (holdResting_ && o.figure == FigurePart::Resting));
-    if (!hidden && DrawnRect(o).intersects(asked)) paintObject(p, o, {});
+    if (!hidden && !covered_[i] && DrawnRect(o).intersects(asked)) paintObject(p, o, {});
     if (walkerShown && i == walkerAfter) {
       for (const SceneObject& w : walker_) paintObject(p, w, offset);
     }

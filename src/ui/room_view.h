@@ -119,6 +119,9 @@ class RoomView : public QWidget {
   Model& m_;
   std::function<void(const std::function<void(Model&)>&)> run_;
   std::vector<SceneObject> scene_;
+  // Per object of the scene: wholly under opaque things drawn after it, so never drawn (the clothes
+  // behind the closed wardrobe doors).
+  std::vector<bool> covered_;
   std::vector<Target> targets_;
   std::string focusKey_;
   bool doubleClicked_ = false;
