@@ -76,7 +76,13 @@ class ReactionIndex {
     const Filed& back() const { return data_[size_ - 1]; }
     Filed& at(std::size_t i) { return data_[i]; }
     void insert(std::size_t at, const Filed& filed);
-    void push_back(const Filed& filed) { insert(size_, filed); }
+    void push_back(const Filed& filed) {
+      if (size_ < capacity_) {
+        data_[size_++] = filed;  // a rebuild fills every bucket this way
+      } else {
+        insert(size_, filed);
+      }
+    }
     void erase(std::size_t at);
     // Bytes of memory of its own.
     std::size_t ownBytes() const { return owned_ ? capacity_ * sizeof(Filed) : 0; }
