@@ -23,7 +23,11 @@ void FreeLarge(void* p, std::size_t bytes) noexcept {
   if (bytes < kLargePage) {
     ::operator delete(p);
   } else {
+#if defined(__cpp_sized_deallocation)
     ::operator delete(p, bytes, std::align_val_t{kLargePage});
+#else
+    ::operator delete(p, std::align_val_t{kLargePage});
+#endif
   }
 }
 
