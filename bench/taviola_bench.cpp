@@ -346,11 +346,14 @@ std::unique_ptr<Model> StartUp(Host& host) {
 // heap, full of generated lines, every allocation would cost more than in a fresh process.
 struct StartupRun {
   bool ok = false;
-  double seconds = 0;  // CPU time of the start-up
-  double wall = 0;
-  std::size_t peakHeap = 0;  // above what the process held before start-up
+  double shown = 0;    // CPU time until the window is up and the first turn can be taken
+  double indexed = 0;  // CPU time until the index is complete, built in slices after that
+  double wall = 0;     // wall time of the same two
+  double wallIndexed = 0;
+  std::size_t peakHeap = 0;  // above what the process held before start-up, index included
   std::size_t indexBytes = 0;
   std::size_t entries = 0;
+  std::size_t slices = 0;
 };
 
 double CpuSeconds() {
@@ -359,7 +362,9 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-int StartupChild(const std::string& folder, bool withIndex) {
+// Start-up as the program goes through it: the start-up sequence, after which the window is shown
+// and takes input, then the index built a slice at a time as the front-ends do in idle time.
+int StartupChild(const std::string& folder) {
   std::filesystem::current_path(folder);
   BenchHost host;
   const std::size_t before = HeapLive();
@@ -367,38 +372,47 @@ int StartupChild(const std::string& folder, bool withIndex) {
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   auto m = StartUp(host);
-  const std::size_t index = withIndex ? m->Reacword.index().memoryBytes() : 0;
-  const double cpu = CpuSeconds() - cpuStart;
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::printf("%.9f %.9f %zu %zu %zu\n", cpu, took.count(), HeapPeak() - before, index, m->Reacword.size());
+  const double shown = CpuSeconds() - cpuStart;
+  const std::chrono::duration<double> wallShown = std::chrono::steady_clock::now() - start;
+  std::size_t slices = 1;
+  while (!BuildIndexSlice(*m)) ++slices;
+  const double indexed = CpuSeconds() - cpuStart;
+  const std::chrono::duration<double> wallIndexed = std::chrono::steady_clock::now() - start;
+  std::printf("%.9f %.9f %.9f %.9f %zu %zu %zu %zu\n", shown, indexed, wallShown.count(), wallIndexed.count(),
+              HeapPeak() - before, m->Reacword.index().memoryBytes(), m->Reacword.size(), slices);
   return host.errors == 0 ? 0 : 1;
 }
 
-StartupRun RunStartupChild(const std::filesystem::path& folder, bool withIndex) {
+StartupRun RunStartupChild(const std::filesystem::path& folder) {
   static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "'" + self + "' --startup-child='" + folder.string() + "'" +
-                              (withIndex ? "" : " --without-index");
+  const std::string command = "'" + self + "' --startup-child='" + folder.string() + "'";
   StartupRun run;
   FILE* child = popen(command.c_str(), "r");
   if (!child) return run;
-  run.ok = std::fscanf(child, "%lf %lf %zu %zu %zu", &run.seconds, &run.wall, &run.peakHeap, &run.indexBytes,
-                       &run.entries) == 5;
+  run.ok = std::fscanf(child, "%lf %lf %lf %lf %zu %zu %zu %zu", &run.shown, &run.indexed, &run.wall,
+                       &run.wallIndexed, &run.peakHeap, &run.indexBytes, &run.entries, &run.slices) == 8;
   run.ok = pclose(child) == 0 && run.ok;
   return run;
 }
 
-void Startup(benchmark::State& state, std::size_t n, bool withIndex) {
+// The moment a start-up is timed to: the window shown, or the index complete.
+enum class Moment { Shown, Indexed };
+
+void Startup(benchmark::State& state, std::size_t n, Moment moment) {
   double wall = 0;
+  std::size_t slices = 0;
   for (auto _ : state) {
-    const StartupRun run = RunStartupChild(BaseFolder(n), withIndex);
+    const StartupRun run = RunStartupChild(BaseFolder(n));
     if (!run.ok || run.entries != n) {
       state.SkipWithError("start-up failed or did not load the base");
       break;
     }
-    state.SetIterationTime(run.seconds);
-    wall += run.wall;
+    state.SetIterationTime(moment == Moment::Shown ? run.shown : run.indexed);
+    wall += moment == Moment::Shown ? run.wall : run.wallIndexed;
+    slices = run.slices;
   }
   state.counters["wall_ms"] = wall * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  if (moment == Moment::Indexed) state.counters["slices"] = static_cast<double>(slices);
 }
 
 void Tick(benchmark::State& state) {
@@ -479,11 +493,11 @@ void Register() {
   if (gSetup->dialogLines != 10000) learn(gSetup->dialogLines, mid);
   if (largest > mid) learn(10000, largest);
   for (const auto n : sizes) {
-    benchmark::RegisterBenchmark(Name("startup", n).c_str(), Startup, n, true)
+    benchmark::RegisterBenchmark(Name("startup", n).c_str(), Startup, n, Moment::Shown)
         ->Unit(kMillisecond)
         ->UseManualTime()
         ->Iterations(3);
-    benchmark::RegisterBenchmark(Name("startup_without_index", n).c_str(), Startup, n, false)
+    benchmark::RegisterBenchmark(Name("startup_index_complete", n).c_str(), Startup, n, Moment::Indexed)
         ->Unit(kMillisecond)
         ->UseManualTime()
         ->Iterations(3);
@@ -523,7 +537,7 @@ void PrintGoals(const Collector& c, const StartupRun& peak) {
            " / read+normalise",
        get(Name(("learn/" + std::to_string(gSetup->dialogLines) + "_lines").c_str(), mid)),
        get(Name("anchor/read_normalise_dialog", gSetup->dialogLines)), 50);
-  goal("start-up (with index), " + std::to_string(big) + " / grep anchor", get(Name("startup", big)),
+  goal("start-up to the window, " + std::to_string(big) + " / grep anchor", get(Name("startup", big)),
        get(Name("anchor/grep", big)), 15);
   const auto file = static_cast<double>(FileSize(BaseFolder(big) / "reacword.wrd"));
   goal("start-up peak heap / base file size", static_cast<double>(peak.peakHeap), file, 2);
@@ -542,8 +556,8 @@ void PrintGoals(const Collector& c, const StartupRun& peak) {
        get(Name("anchor/grep", big)));
   info("file turn, no match, " + std::to_string(big) + " / reading the file",
        get(Name("file_turn/no_match", big)), get(Name("anchor/read_file", big)));
-  info("start-up without index, " + std::to_string(big) + " / grep anchor", get(Name("startup_without_index", big)),
-       get(Name("anchor/grep", big)));
+  info("start-up until the index is complete, " + std::to_string(big) + " / grep anchor",
+       get(Name("startup_index_complete", big)), get(Name("anchor/grep", big)));
   std::printf("  %-64s %12.1f MiB (base file %.1f MiB)\n", "start-up peak heap",
               static_cast<double>(peak.peakHeap) / 1048576.0, file / 1048576.0);
   std::printf("  %-64s %12.1f MiB\n", ("index of " + std::to_string(big) + " entries").c_str(),
@@ -670,7 +684,7 @@ int main(int argc, char** argv) {
   TakeFlag(argc, argv, "--export-peers=", exportDir);
   std::string childFolder;
   if (TakeFlag(argc, argv, "--startup-child=", childFolder)) {
-    return StartupChild(childFolder, !TakeFlag(argc, argv, "--without-index", value));
+    return StartupChild(childFolder);
   }
   for (std::size_t n = 10000; n <= setup.largest; n *= 10) setup.sizes.push_back(n);
   setup.dialogLines = std::min<std::size_t>(100000, setup.largest);
@@ -706,7 +720,7 @@ int main(int argc, char** argv) {
     Register();
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    PrintGoals(collector, RunStartupChild(BaseFolder(setup.sizes.back()), true));
+    PrintGoals(collector, RunStartupChild(BaseFolder(setup.sizes.back())));
     status = setup.host.errors == 0 ? 0 : 1;
   }
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // Fuzz target: the indexed search of the reaction base against the plain walk over every entry.
 // Both must pick the same entry, draw the same variants with the same draws, and leave the same
-// LastMatchIndex and SlovaOtveta, also after teaching has changed the list in between.
+// LastMatchIndex and SlovaOtveta, also after teaching has changed the list in between, and
+// whether the index was built in one go or is half built in slices when the search comes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,6 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   for (int round = 0; round < 4; ++round) {
+    // Idle time before the search: none, a few slices of the index, or enough to finish it.
+    const std::size_t budget = 1 + script.below(16);
+    for (std::size_t slices = script.below(12); slices > 0; --slices) {
+      if (indexed.model.Reacword.buildIndexSlice(budget)) break;
+    }
     const std::string key = tav::PhraseKeyOf(round == 0 ? phrase : anyLine());
     std::vector<int> draws(6);
     for (int& d : draws) d = static_cast<int>(script.below(1000));

@@ -17,6 +17,7 @@
 #include "console/console_host.h"
 #include "app/game_folder.h"
 #include "app/timers.h"
+#include "dialogue/reaction_base.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
   const bool interactive = isatty(STDIN_FILENO) != 0;
   std::string pending;
   bool prompt = true;
+  bool indexing = true;  // the reaction base's index is built a slice at a time while no line waits
   for (;;) {
     if (g_stopSignal != 0) return console.close();
     if (interactive && prompt) {
@@ -113,10 +115,12 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
     }
     int timeout = -1;
     if (!manual) timeout = timers.msUntilNext();
+    if (indexing) timeout = 0;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, timeout);
     if (ready < 0) continue;  // a signal: checked at the top
     if (ready == 0) {
+      if (indexing) indexing = !tav::BuildIndexSlice(model);
       for (std::size_t t = 0; t < tav::kTimerCount; ++t) {
         if (!timers.isDue(t)) continue;
         console.tick(t);

@@ -286,6 +286,11 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
   }
 }
 
+bool BuildIndexSlice(const Model& m, std::size_t entries) {
+  // While the base is read from its file at every turn, the list is never searched.
+  return !m.menu.ReacTeach || m.Reacword.buildIndexSlice(entries);
+}
+
 bool ReactionBaseReply(Model& m, Turn& t) {
   if (!m.menu.ReacTeach) return ReactionFileReply(m, t, kFileBlock);
   const ReactionList& list = m.Reacword;

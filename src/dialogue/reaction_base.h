@@ -36,6 +36,13 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize);
 // the fast search is held to.
 bool PlainReactionBaseReply(Model& m, Turn& t);
 
+// Builds a little more of the in-memory base's index, for a front-end's idle moments after
+// start-up: a base of a million entries takes a few hundred milliseconds to index, which the
+// window need not wait for. True once the index is complete (or the base is not held in memory),
+// and from then on until the base changes. A search that comes first finishes the index itself.
+inline constexpr std::size_t kIndexSliceEntries = 16384;
+bool BuildIndexSlice(const Model& m, std::size_t entries = kIndexSliceEntries);
+
 struct ProbeResult {
   bool found = false;
   bool known = false;  // the entry's keywords are exactly the key's

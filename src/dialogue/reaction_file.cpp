@@ -9,10 +9,9 @@
 namespace tav {
 
 bool ReadReactionBase(const std::string& path, ReactionList& list, std::string* error) {
-  ReactionList read;
-  if (!ReadLinesBy(path, [&](std::string_view line) { read.push_back(line); }, error)) return false;
-  list = std::move(read);
-  return true;
+  FileBlocks file;
+  if (!file.open(path, error)) return false;
+  return list.readLines([&](char* into, std::size_t room) { return file.read(into, room, error); }, file.size());
 }
 
 bool WriteReactionBase(const std::string& path, const ReactionList& list, std::string* error) {

@@ -2,8 +2,11 @@
 #include "dialogue/reaction_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "dialogue/reaction_list.h"
 
@@ -22,11 +25,18 @@ constexpr std::uint32_t kHeld = std::uint32_t{1} << 31;
 // the longest keyword, and one huge keyword must not make that quadratic. An entry whose keywords
 // are all this long is tried for every text instead.
 constexpr std::size_t kLongestKeyword = 256;
-constexpr std::uint32_t kLong = kEmpty - 2;
+// A rebuild notes every entry's keyword slots one after another, marking the last of each entry;
+// a keyword too long to look up is noted as kLongKey. Slot numbers stay far below the mark: each
+// slot is a distinct keyword of the base.
+constexpr std::uint32_t kLastKey = std::uint32_t{1} << 30;
+constexpr std::uint32_t kLongKey = kLastKey - 1;
 // Keywords of one entry looked at when it is filed on its own; more are possible but unheard of.
 constexpr std::size_t kMostKeys = 64;
 // Insertions held before they are settled: each costs a pass over these, settling one over all.
 constexpr std::size_t kMostHeld = 1024;
+
+// Above the rank of any keyword (see ReactionIndex::rank).
+constexpr std::uint64_t kNoRank = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint64_t kHashStart = 14695981039346656037ull;
 constexpr std::uint64_t kHashFactor = 1099511628211ull;
@@ -101,40 +111,68 @@ void ReactionIndex::follow(const ReactionList& list) {
       case ReactionList::Change::Replaced: rebuild(list); break;
     }
     // A change that does not add up means the list was changed behind our back: start afresh.
-    if (positionOf_.size() != list.size()) rebuild(list);
+    if (count_ != list.size()) rebuild(list);
+  } else if (stage_ != Stage::Idle && buildVersion_ == list.version()) {
+    // A search that comes while the index is being built in slices finishes it first.
+    advance(list, std::numeric_limits<std::size_t>::max());
   } else {
     rebuild(list);
   }
   seenVersion_ = list.version();
 }
 
+bool ReactionIndex::buildSlice(const ReactionList& list, std::size_t budget) {
+  if (built_ && list.version() == seenVersion_) return true;
+  if (stage_ == Stage::Idle || buildVersion_ != list.version()) {
+    // One change is followed at once, as a search would; a new list or more changes start a build.
+    if (built_ && list.version() == seenVersion_ + 1 && list.lastChange() != ReactionList::Change::Replaced) {
+      follow(list);
+      return true;
+    }
+    beginBuild(list);
+  }
+  advance(list, std::max<std::size_t>(budget, 1));
+  if (!built_) return false;
+  seenVersion_ = list.version();
+  return true;
+}
+
 void ReactionIndex::rebuild(const ReactionList& list) {
+  beginBuild(list);
+  advance(list, std::numeric_limits<std::size_t>::max());
+}
+
+void ReactionIndex::beginBuild(const ReactionList& list) {
   ++rebuilds_;
-  built_ = true;
+  built_ = false;
+  stage_ = Stage::Counting;
+  buildVersion_ = list.version();
+  next_ = 0;
   const std::size_t n = list.size();
   // What a much longer list needed is given back rather than kept.
   auto fit = [n](auto& v) {
     if (v.capacity() > 2 * n + 4096) std::remove_reference_t<decltype(v)>().swap(v);
   };
-  fit(numberAt_);
-  fit(positionOf_);
   fit(slotOf_);
   fit(entries_);
   fit(lengths_);
   fit(filed_);
   fit(stamp_);
   fit(filter_);
-  numberAt_.clear();
-  positionOf_.clear();
+  std::vector<std::uint32_t>().swap(numberAt_);
+  std::vector<std::uint32_t>().swap(positionOf_);
+  count_ = n;
+  identity_ = true;
   heldAt_.clear();
   heldNumber_.clear();
   slotOf_.clear();
   entries_.clear();
   lengths_.clear();
   filed_.clear();
+  always_ = Bucket();
+  LargeVector<Filed>().swap(laidOut_);
   stamp_.clear();
   walk_ = 0;
-  always_.clear();
   lengthUsed_.clear();
   table_.clear();
   tableBits_ = 0;
@@ -142,65 +180,117 @@ void ReactionIndex::rebuild(const ReactionList& list) {
   filterBits_ = 0;
   growTable();
   growFilter();
+  // Rarity is only known once every entry has been counted, so filing takes a second look, at
+  // the keyword slots the first pass noted down. For a large base these notes are a good share of
+  // what start-up needs at its peak, so they are kept as small as they go: one number per keyword,
+  // and per entry only whether it can match at all (in slotOf_, which later says where it is
+  // filed).
+  LargeVector<std::uint32_t>().swap(keys_);
+  keys_.reserve(n * 3);
+  slotOf_.reserve(n);
+  std::vector<std::uint32_t>().swap(sizes_);
+}
 
-  // Rarity is only known once every entry has been counted, so filing takes a second pass, over
-  // the keyword slots the first one noted down (context keywords carry their mark). For a large
-  // base these notes are a good share of what start-up needs at its peak, so each is given back
-  // as soon as the next step no longer needs it.
-  std::vector<std::uint32_t> keys;
-  std::vector<std::uint32_t> firstKey(n + 1);
-  keys.reserve(n * 3);
-  for (std::size_t i = 0; i < n; ++i) {
-    firstKey[i] = static_cast<std::uint32_t>(keys.size());
-    const Shape shape = EntryKeywords(list[i], [&](std::uint64_t h, std::size_t length, bool context) {
-      if (length > kLongestKeyword) {
-        keys.push_back(kLong);
-        return;
+// Up to `budget` entries further through the build's three passes: counting the keywords,
+// choosing each entry's bucket (so that every bucket gets its final room at once), filing.
+void ReactionIndex::advance(const ReactionList& list, std::size_t budget) {
+  const std::size_t n = count_;
+  auto keysOf = [this](std::size_t& at) {
+    std::size_t count = 1;
+    while (!(keys_[at + count - 1] & kLastKey)) ++count;
+    at += count;
+    return count;
+  };
+  while (budget > 0 && stage_ != Stage::Idle) {
+    const std::size_t end = n - next_ > budget ? next_ + budget : n;
+    budget -= end - next_;
+    if (stage_ == Stage::Counting) {
+      for (std::size_t i = next_; i < end; ++i) {
+        const std::size_t first = keys_.size();
+        const Shape shape = EntryKeywords(list[i], [&](std::uint64_t h, std::size_t length, bool context) {
+          if (length > kLongestKeyword) {
+            keys_.push_back(kLongKey);
+            return;
+          }
+          const std::uint32_t s = slotFor(h, length);
+          if (!context) ++entries_[s];
+          keys_.push_back(context ? s | kContextBit : s);
+        });
+        if (shape == Shape::Never) {
+          keys_.resize(first);  // never matches: filed nowhere
+          slotOf_.push_back(kNever);
+        } else {
+          keys_.back() |= kLastKey;
+          slotOf_.push_back(kAlways);
+        }
       }
-      const std::uint32_t s = slotFor(h, length);
-      if (!context) ++entries_[s];
-      keys.push_back(context ? s | kContextBit : s);
-    });
-    if (shape == Shape::Never) keys.resize(firstKey[i]);
+      next_ = end;
+      if (next_ == n) {
+        stage_ = Stage::Choosing;
+        next_ = keyAt_ = 0;
+        sizes_.assign(entries_.size() + 1, 0);  // the last for the entries tried always
+      }
+    } else if (stage_ == Stage::Choosing) {
+      for (std::size_t i = next_; i < end; ++i) {
+        if (slotOf_[i] == kNever) continue;
+        const std::size_t first = keyAt_;
+        slotOf_[i] = rarest(&keys_[first], keysOf(keyAt_));
+        ++sizes_[slotOf_[i] == kAlways ? entries_.size() : slotOf_[i]];
+      }
+      next_ = end;
+      if (next_ == n) {
+        std::size_t total = 0;
+        for (const std::uint32_t size : sizes_) total += size;
+        laidOut_.resize(total);
+        total = 0;
+        for (std::size_t slot = 0; slot < filed_.size(); ++slot) {
+          filed_[slot].lend(laidOut_.data() + total, sizes_[slot]);
+          total += sizes_[slot];
+        }
+        always_.lend(laidOut_.data() + total, sizes_.back());
+        std::vector<std::uint32_t>().swap(sizes_);
+        stage_ = Stage::Filing;
+        next_ = keyAt_ = 0;
+      }
+    } else {
+      for (std::size_t i = next_; i < end; ++i) {
+        if (slotOf_[i] == kNever) continue;
+        const std::size_t first = keyAt_;
+        const Filing filing = choose(&keys_[first], keysOf(keyAt_));
+        slotOf_[i] = filing.slot;
+        bucket(filing.slot)->push_back({static_cast<std::uint32_t>(i), filing.others});
+      }
+      next_ = end;
+      if (next_ == n) {
+        LargeVector<std::uint32_t>().swap(keys_);
+        stage_ = Stage::Idle;
+        built_ = true;
+      }
+    }
   }
-  firstKey[n] = static_cast<std::uint32_t>(keys.size());
-  std::vector<Filing> filings(n, Filing{kNever, {kEmpty, kEmpty, kEmpty}});
-  std::vector<std::uint32_t> sizes(entries_.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (firstKey[i] == firstKey[i + 1]) continue;  // never matches: filed nowhere
-    filings[i] = choose(&keys[firstKey[i]], firstKey[i + 1] - firstKey[i]);
-    if (filings[i].slot < kAlways) ++sizes[filings[i].slot];
-  }
-  std::vector<std::uint32_t>().swap(keys);
-  std::vector<std::uint32_t>().swap(firstKey);
-  // Every bucket at its final size at once, then filled in list order.
-  for (std::size_t slot = 0; slot < sizes.size(); ++slot) filed_[slot].reserve(sizes[slot]);
-  std::vector<std::uint32_t>().swap(sizes);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (auto* filed = bucket(filings[i].slot)) filed->push_back({static_cast<std::uint32_t>(i), filings[i].others});
-  }
-  std::vector<Filing>().swap(filings);
-  // What is kept per entry is read off the buckets once the notes are given back.
-  slotOf_.assign(n, kNever);
-  for (std::size_t slot = 0; slot < filed_.size(); ++slot) {
-    for (const Filed& f : filed_[slot]) slotOf_[f.number] = static_cast<std::uint32_t>(slot);
-  }
-  for (const Filed& f : always_) slotOf_[f.number] = kAlways;
-  numberAt_.resize(n);
-  positionOf_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) numberAt_[i] = positionOf_[i] = static_cast<std::uint32_t>(i);
+}
+
+void ReactionIndex::leaveIdentity() {
+  if (!identity_) return;
+  identity_ = false;
+  numberAt_.resize(count_);
+  positionOf_.resize(count_);
+  for (std::size_t i = 0; i < count_; ++i) numberAt_[i] = positionOf_[i] = static_cast<std::uint32_t>(i);
 }
 
 void ReactionIndex::appended(const ReactionList& list, std::size_t position) {
   // Held insertions all lie before the end, so a new last entry is settled at once.
-  const auto number = static_cast<std::uint32_t>(positionOf_.size());
-  positionOf_.push_back(static_cast<std::uint32_t>(numberAt_.size()));
-  numberAt_.push_back(number);
+  const auto number = static_cast<std::uint32_t>(count_++);
+  if (!identity_) {
+    positionOf_.push_back(static_cast<std::uint32_t>(numberAt_.size()));
+    numberAt_.push_back(number);
+  }
   slotOf_.push_back(kNever);
   file(number, fileOf(list[position], true));
 }
 
 void ReactionIndex::inserted(const ReactionList& list, std::size_t position) {
+  leaveIdentity();
   if (heldAt_.size() >= kMostHeld) settle();
   const auto at = std::lower_bound(heldAt_.begin(), heldAt_.end(), position);
   const auto rank = at - heldAt_.begin();
@@ -209,7 +299,7 @@ void ReactionIndex::inserted(const ReactionList& list, std::size_t position) {
     ++heldAt_[j];
     ++positionOf_[heldNumber_[j]];
   }
-  const auto number = static_cast<std::uint32_t>(positionOf_.size());
+  const auto number = static_cast<std::uint32_t>(count_++);
   positionOf_.push_back(static_cast<std::uint32_t>(position) | kHeld);
   heldAt_.insert(at, static_cast<std::uint32_t>(position));
   heldNumber_.insert(heldNumber_.begin() + rank, number);
@@ -222,10 +312,10 @@ void ReactionIndex::replacedAt(const ReactionList& list, std::size_t position) {
   // The old line is gone, so its keywords cannot be uncounted; new keywords are counted once.
   const Filing filing = fileOf(list[position], false);
   if (auto* old = bucket(slotOf_[number])) {
-    const auto at = find(*old, number);
-    if (at != old->end() && at->number == number) {
+    const std::size_t at = find(*old, number);
+    if (at < old->size() && (*old)[at].number == number) {
       if (filing.slot == slotOf_[number]) {
-        at->others = filing.others;
+        old->at(at).others = filing.others;
         return;
       }
       old->erase(at);
@@ -245,18 +335,19 @@ void ReactionIndex::file(std::uint32_t number, const Filing& filing) {
     filed->push_back({number, filing.others});
     return;
   }
-  const auto at = std::lower_bound(filed->begin(), filed->end(), position,
-                                   [&](const Filed& f, std::uint32_t p) { return positionOf(f.number) < p; });
-  filed->insert(at, {number, filing.others});
+  filed->insert(find(*filed, number), {number, filing.others});
 }
 
-std::vector<ReactionIndex::Filed>::iterator ReactionIndex::find(std::vector<Filed>& filed, std::uint32_t number) {
+// Where the entry of this number is in the bucket, or would be.
+std::size_t ReactionIndex::find(const Bucket& filed, std::uint32_t number) const {
   const std::uint32_t position = positionOf(number);
-  return std::lower_bound(filed.begin(), filed.end(), position,
-                          [&](const Filed& f, std::uint32_t p) { return positionOf(f.number) < p; });
+  const Filed* at = std::lower_bound(filed.begin(), filed.end(), position,
+                                     [&](const Filed& f, std::uint32_t p) { return positionOf(f.number) < p; });
+  return static_cast<std::size_t>(at - filed.begin());
 }
 
 std::uint32_t ReactionIndex::positionOf(std::uint32_t number) const {
+  if (identity_) return number;
   const std::uint32_t p = positionOf_[number];
   if (p & kHeld) return p & ~kHeld;
   // Held insertion j has heldAt_[j] - j settled entries in front of it; it lies in front of this
@@ -275,6 +366,7 @@ std::uint32_t ReactionIndex::positionOf(std::uint32_t number) const {
 }
 
 std::uint32_t ReactionIndex::numberAt(std::size_t position) const {
+  if (identity_) return static_cast<std::uint32_t>(position);
   const auto at = std::lower_bound(heldAt_.begin(), heldAt_.end(), position);
   const auto before = static_cast<std::size_t>(at - heldAt_.begin());
   if (at != heldAt_.end() && *at == position) return heldNumber_[before];
@@ -312,28 +404,31 @@ ReactionIndex::Filing ReactionIndex::choose(const std::uint32_t* keys, std::size
   // to turn up in a phrase. The next rarest are checked before the line itself is read, and
   // context keywords after them, for the probe alone.
   std::array<std::uint32_t, kOthers + 1> best{kEmpty, kEmpty, kEmpty, kEmpty};
+  std::array<std::uint64_t, kOthers + 1> ranks;
+  ranks.fill(kNoRank);
   Others context{kEmpty, kEmpty, kEmpty};
   std::size_t contexts = 0;
-  auto rarer = [&](std::uint32_t a, std::uint32_t b) {
-    if (b == kEmpty) return true;
-    return entries_[a] < entries_[b] || (entries_[a] == entries_[b] && lengths_[a] > lengths_[b]);
-  };
   for (std::size_t k = 0; k < count; ++k) {
-    const std::uint32_t s = keys[k];
-    if (s == kLong) continue;
+    const std::uint32_t s = keys[k] & ~kLastKey;
+    if (s == kLongKey) continue;
     if (s & kContextBit) {
       if (contexts < kOthers) context[contexts++] = s;
       continue;
     }
-    if (std::find(best.begin(), best.end(), s) != best.end()) continue;
-    for (std::size_t i = 0; i < best.size(); ++i) {
-      if (rarer(s, best[i])) {
-        // Shifted along by hand: a library move of so few bytes is a call, and this runs twice
-        // for every entry of a rebuilt base.
-        std::uint32_t carry = s;
-        for (std::size_t j = i; j < best.size(); ++j) std::swap(carry, best[j]);
-        break;
+    if (s == best[0] || s == best[1] || s == best[2] || s == best[3]) continue;
+    // Kept in order by hand: a library move of so few bytes is a call, and this runs for every
+    // entry of a rebuilt base. An equal rank goes behind: the first keyword wins a tie.
+    const std::uint64_t r = rank(s);
+    std::size_t i = best.size();
+    for (; i > 0 && r < ranks[i - 1]; --i) {
+      if (i < best.size()) {
+        ranks[i] = ranks[i - 1];
+        best[i] = best[i - 1];
       }
+    }
+    if (i < best.size()) {
+      ranks[i] = r;
+      best[i] = s;
     }
   }
   Filing filing{best[0] == kEmpty ? kAlways : best[0], {best[1], best[2], best[3]}};
@@ -341,6 +436,22 @@ ReactionIndex::Filing ReactionIndex::choose(const std::uint32_t* keys, std::size
     if (filing.others[i] == kEmpty) filing.others[i] = context[c++];
   }
   return filing;
+}
+
+// The slot choose() files these keywords under, found without choosing the others.
+std::uint32_t ReactionIndex::rarest(const std::uint32_t* keys, std::size_t count) const {
+  std::uint32_t best = kEmpty;
+  std::uint64_t bestRank = kNoRank;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::uint32_t s = keys[k] & ~kLastKey;
+    if (s == kLongKey || (s & kContextBit)) continue;
+    const std::uint64_t r = rank(s);
+    if (r < bestRank) {
+      bestRank = r;
+      best = s;
+    }
+  }
+  return best == kEmpty ? kAlways : best;
 }
 
 std::uint32_t ReactionIndex::findSlot(std::uint64_t hash) const {
@@ -378,7 +489,7 @@ std::uint32_t ReactionIndex::slotFor(std::uint64_t hash, std::size_t length) {
 }
 
 void ReactionIndex::growTable() {
-  std::vector<Cell> old = std::move(table_);
+  LargeVector<Cell> old = std::move(table_);
   tableBits_ = std::max(tableBits_ + 1, 10);
   table_.assign(std::size_t{1} << tableBits_, Cell{0, kEmpty});
   const std::size_t mask = table_.size() - 1;
@@ -401,7 +512,7 @@ void ReactionIndex::growFilter() {
   }
 }
 
-std::vector<ReactionIndex::Filed>* ReactionIndex::bucket(std::uint32_t slot) {
+ReactionIndex::Bucket* ReactionIndex::bucket(std::uint32_t slot) {
   if (slot == kNever) return nullptr;
   if (slot == kAlways) return &always_;
   return &filed_[slot];
@@ -452,7 +563,7 @@ bool ReactionIndex::inText(const Others& others) const {
 
 // The heap keeps the cursor with the smallest position on top. Entries whose other keywords are
 // not all in the text never enter it.
-void ReactionIndex::push(const std::vector<Filed>& filed, std::size_t from) {
+void ReactionIndex::push(const Bucket& filed, std::size_t from) {
   while (from < filed.size() && !inText(filed[from].others)) ++from;
   if (from >= filed.size()) return;
   heap_.push_back({&filed, from, filed[from].number, positionOf(filed[from].number)});
@@ -478,10 +589,56 @@ std::size_t ReactionIndex::memoryBytes() const {
             hits_.capacity()) *
            sizeof(std::uint32_t);
   bytes += filter_.capacity() * sizeof(std::uint64_t) + table_.capacity() * sizeof(Cell) + lengthUsed_.capacity() +
-           heap_.capacity() * sizeof(Cursor) + always_.capacity() * sizeof(Filed);
-  bytes += filed_.capacity() * sizeof(std::vector<Filed>);
-  for (const auto& f : filed_) bytes += f.capacity() * sizeof(Filed);
+           heap_.capacity() * sizeof(Cursor) + always_.ownBytes() + laidOut_.capacity() * sizeof(Filed);
+  bytes += filed_.capacity() * sizeof(Bucket);
+  for (const auto& f : filed_) bytes += f.ownBytes();
   return bytes;
+}
+
+ReactionIndex::Bucket::Bucket(Bucket&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)), owned_(std::exchange(other.owned_, false)) {}
+
+ReactionIndex::Bucket& ReactionIndex::Bucket::operator=(Bucket&& other) noexcept {
+  if (this != &other) {
+    if (owned_) std::allocator<Filed>().deallocate(data_, capacity_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    owned_ = std::exchange(other.owned_, false);
+  }
+  return *this;
+}
+
+ReactionIndex::Bucket::~Bucket() {
+  if (owned_) std::allocator<Filed>().deallocate(data_, capacity_);
+}
+
+void ReactionIndex::Bucket::lend(Filed* room, std::size_t capacity) {
+  *this = Bucket();
+  data_ = room;
+  capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+void ReactionIndex::Bucket::own(std::size_t capacity) {
+  Filed* fresh = std::allocator<Filed>().allocate(capacity);
+  if (size_ > 0) std::memcpy(fresh, data_, size_ * sizeof(Filed));
+  if (owned_) std::allocator<Filed>().deallocate(data_, capacity_);
+  data_ = fresh;
+  capacity_ = static_cast<std::uint32_t>(capacity);
+  owned_ = true;
+}
+
+void ReactionIndex::Bucket::insert(std::size_t at, const Filed& filed) {
+  if (size_ == capacity_) own(std::max<std::size_t>(4, 2 * std::size_t{capacity_}));
+  std::memmove(data_ + at + 1, data_ + at, (size_ - at) * sizeof(Filed));
+  data_[at] = filed;
+  ++size_;
+}
+
+void ReactionIndex::Bucket::erase(std::size_t at) {
+  std::memmove(data_ + at, data_ + at + 1, (size_ - at - 1) * sizeof(Filed));
+  --size_;
 }
 
 }  // namespace tav

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dialogue/large_pages.h"
 
 namespace tav {
 
@@ -44,6 +47,13 @@ class ReactionList {
   void set(std::size_t index, std::string_view line);
   void clear();
 
+  // Replaces the list with the lines of a text, cut as SplitLines cuts them. The text comes from
+  // read(into, room): up to `room` bytes put into `into`, how many were put (0 at its end, -1
+  // when reading failed). The bytes land straight in the list's own blocks, so a line is never
+  // copied on its way in. `expectedBytes` (the file's size, say) only helps to size the list
+  // up front. False when a read failed: the list is then left as it was.
+  bool readLines(const std::function<long(char*, std::size_t)>& read, std::size_t expectedBytes);
+
   // Counts every change; equal counts mean equal contents.
   std::uint64_t version() const { return version_; }
   // What the last change was, for an index that follows changes one by one.
@@ -53,6 +63,9 @@ class ReactionList {
 
   // The search index over the entries, brought up to date with them first (built on first use).
   ReactionIndex& index() const;
+  // Builds the index ahead of its first use, about `budget` entries' worth at a time; true once
+  // it is up to date (see ReactionIndex::buildSlice).
+  bool buildIndexSlice(std::size_t budget) const;
 
   // Bytes held for the lines, for tests and benchmarks.
   std::size_t memoryBytes() const;
@@ -65,7 +78,20 @@ class ReactionList {
     std::uint32_t size;
   };
 
-  std::string_view text(const Span& s) const { return {blocks_[s.block].data() + s.offset, s.size}; }
+  // Bytes of lines, filled up to `size` and never moved while the list uses them.
+  struct Block {
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    Block() = default;
+    explicit Block(std::size_t room);
+    Block(Block&& other) noexcept;
+    Block& operator=(Block&& other) noexcept;
+    ~Block();
+  };
+  class LineCutter;
+
+  std::string_view text(const Span& s) const { return {blocks_[s.block].bytes + s.offset, s.size}; }
   Span store(std::string_view line);
   void assign(const std::vector<std::string>& lines);
   void compact();
@@ -81,7 +107,7 @@ class ReactionList {
   // so the bytes of a line never move while it is in use. A line that is set anew leaves its old
   // bytes behind; once they are a large share of the whole, the live lines are copied into fresh
   // blocks.
-  std::vector<std::string> blocks_;
+  std::vector<Block> blocks_;
   std::size_t stored_ = 0;  // bytes in the blocks
   std::size_t garbage_ = 0;  // of them, bytes no line uses any more
 
@@ -89,7 +115,7 @@ class ReactionList {
   // teaching a large base does thousands of times. Insertions are therefore held apart, in order
   // of their position, and moved into spans_ in one pass once there are many of them.
   // spans_ holds the rest of the list in order.
-  mutable std::vector<Span> spans_;
+  mutable LargeVector<Span> spans_;
   mutable std::vector<std::size_t> pendingAt_;  // positions in the list, ascending
   mutable std::vector<Span> pendingSpan_;       // in the same order
   // Derived from the lines alone, so reading the list may bring it up to date.

@@ -31,6 +31,7 @@
 #include "appearance/outfits.h"
 #include "appearance/wardrobe.h"
 #include "bases/dialog_files.h"
+#include "dialogue/reaction_base.h"
 #include "dialogue/say.h"
 #include "dialogue/teaching.h"
 #include "life/autonomy.h"
@@ -382,6 +383,14 @@ void MainWindow::FormShow() {
   timersRunning_ = true;
   followIntervals();
   Replika_->setFocus();
+  // The reaction base's index is built a slice at a time whenever the window has nothing to do;
+  // while an operation waits on a dialog (and may be searching the base) it waits too.
+  auto* indexing = new QTimer(this);
+  connect(indexing, &QTimer::timeout, this, [this, indexing] {
+    indexing->setInterval(busy_ ? 100 : 0);
+    if (!busy_ && BuildIndexSlice(m_)) indexing->deleteLater();
+  });
+  indexing->start(0);
 }
 
 void MainWindow::followIntervals() {

@@ -223,6 +223,36 @@ TEST_F(IndexedAgainstPlain, RandomTeachingSequencesKeepTheIndexInStep) {
   }
 }
 
+// The index may be built in slices while the program is idle: a search may come before the first
+// slice, between any two, or after the last, and a list may change half way through. Every moment
+// must answer as the plain walk does.
+TEST_F(IndexedAgainstPlain, SearchesAgreeBeforeDuringAndAfterASlicedBuild) {
+  for (std::uint32_t seed = 300; seed < 360; ++seed) {
+    SCOPED_TRACE(seed);
+    Generator g(seed);
+    const auto lines = g.base(60);
+    change([&](ReactionList& l) { l = lines; });
+    const std::size_t budget = 1 + g.below(8);
+    // Slices needed at this budget: three passes over every entry.
+    const std::size_t all = 3 * ((lines.size() + budget - 1) / budget) + 1;
+    const std::size_t before = g.below(all + 2);  // 0: before the first, past `all`: after the last
+    bool done = false;
+    for (std::size_t i = 0; i < before && !done; ++i) done = indexed.Reacword.buildIndexSlice(budget);
+    if (g.chance(30)) {
+      // Teaching while the build is under way: the build starts again from the changed list.
+      const std::string line = g.line();
+      const std::size_t at = g.below(lines.size() + 1);
+      change([&](ReactionList& l) { l.insert(at, line); });
+      const std::size_t more = g.below(all);
+      for (std::size_t i = 0; i < more; ++i) indexed.Reacword.buildIndexSlice(budget);
+    }
+    searchesAgree(g, done ? "after the last slice" : "before or during the build");
+    if (HasFailure()) return;
+    // The search finished the build; slices after it have nothing left to do.
+    EXPECT_TRUE(indexed.Reacword.buildIndexSlice(budget));
+  }
+}
+
 // The positions a walk over the candidates for a phrase (UTF-8) names.
 std::vector<std::size_t> walk(const ReactionList& list, const char* text) {
   ReactionIndex& index = list.index();
@@ -230,6 +260,34 @@ std::vector<std::size_t> walk(const ReactionList& list, const char* text) {
   std::vector<std::size_t> positions;
   for (std::size_t p = 0; index.next(p);) positions.push_back(p);
   return positions;
+}
+
+TEST(ReactionIndex, ASlicedBuildTakesThreePassesAndFinishesOnce) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 1000; ++i) lines.push_back(ToCp1251("КОТ") + std::to_string(i % 37) + ToCp1251("Ы||a"));
+  ReactionList list(lines);
+  std::size_t slices = 1;
+  while (!list.buildIndexSlice(100)) ++slices;
+  EXPECT_EQ(slices, 30u);
+  ReactionIndex& index = list.index();
+  EXPECT_EQ(index.rebuilds(), 1u);
+  EXPECT_EQ(walk(list, " КОТ36Ы ").size(), 27u);  // entries 36, 73, ... 999
+
+  // One change since is followed at once; a replaced list is built again, a slice at a time,
+  // and a change half way starts that build afresh.
+  list.push_back(ToCp1251("КОТ36Ы||b"));
+  EXPECT_TRUE(list.buildIndexSlice(100));
+  EXPECT_EQ(index.rebuilds(), 1u);
+  list = lines;
+  EXPECT_FALSE(list.buildIndexSlice(100));
+  list.set(0, ToCp1251("КОТ36Ы||c"));
+  slices = 1;
+  while (!list.buildIndexSlice(100)) ++slices;
+  EXPECT_EQ(slices, 30u);
+  EXPECT_EQ(index.rebuilds(), 3u);
+  EXPECT_EQ(walk(list, " КОТ36Ы ").front(), 0u);
+  EXPECT_TRUE(list.buildIndexSlice(100));
+  EXPECT_EQ(index.rebuilds(), 3u);
 }
 
 // Keywords too long to be looked up (whole pasted texts) leave their entry to be tried on every

@@ -1,6 +1,7 @@
 // The compactly held reaction base against a plain vector of lines, and the base as a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -62,6 +63,91 @@ TEST(ReactionList, RandomChangesKeepWhatAVectorOfLinesKeeps) {
   list.clear();
   EXPECT_EQ(assigned, reference);
   EXPECT_TRUE(list.empty());
+}
+
+// Reading straight into the list's blocks cuts lines as SplitLines does, however the reads fall:
+// line ends split between two reads, CR, LF and CR LF, a NUL that ends the text, lines longer
+// than a block, and the text carried into a fresh block when the last one fills up.
+TEST(ReactionList, ReadingCutsLinesAsSplitLinesWhereverTheReadsEnd) {
+  std::mt19937 rng(11);
+  auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  static const std::vector<std::string> ends = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r", "\r\r"};
+  auto text = [&](std::size_t lines, std::size_t longest) {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines; ++i) {
+      bytes += std::string(below(longest + 1), static_cast<char>('a' + i % 26));
+      if (below(50) == 0) bytes += '\0';
+      bytes += ends[below(ends.size())];
+    }
+    if (below(2) == 0 && !bytes.empty()) bytes.pop_back();  // no final line end, or half of one
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::size_t lines;
+    std::size_t longest;
+    std::size_t mostPerRead;  // 0: as much as there is room for
+  };
+  const Case cases[] = {
+      {"short texts, a byte or a few at a time", 30, 12, 3},
+      {"many blocks' worth, read in large pieces", 60000, 120, 0},
+      {"many blocks' worth, read in odd pieces", 40000, 200, 7777},
+      {"lines longer than a block", 4, 5u << 20, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int round = 0; round < 4; ++round) {
+      const std::string bytes = text(c.lines, c.longest);
+      std::size_t at = 0;
+      ReactionList list(std::vector<std::string>{"before"});
+      const bool read = list.readLines(
+          [&](char* into, std::size_t room) {
+            std::size_t n = std::min(room, bytes.size() - at);
+            if (c.mostPerRead != 0) n = std::min(n, 1 + below(c.mostPerRead));
+            std::copy_n(bytes.data() + at, n, into);
+            at += n;
+            return static_cast<long>(n);
+          },
+          bytes.size());
+      ASSERT_TRUE(read);
+      const std::vector<std::string> expected = SplitLines(bytes);
+      ASSERT_EQ(list.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list[i], expected[i]) << "line " << i;
+      // What the lines hold, with their line ends, and little more.
+      EXPECT_LT(list.memoryBytes(), 2 * bytes.size() + (std::size_t{8} << 20));
+    }
+  }
+}
+
+TEST(ReactionList, AReadThatFailsPartWayLeavesTheListAsItWas) {
+  const std::string bytes(3u << 20, 'x');
+  for (const std::size_t failAt : {std::size_t{0}, std::size_t{1} << 20, bytes.size()}) {
+    SCOPED_TRACE(failAt);
+    ReactionList list(std::vector<std::string>{"A||a", "B||b"});
+    std::size_t at = 0;
+    const bool read = list.readLines(
+        [&](char* into, std::size_t room) {
+          if (at >= failAt) return -1L;
+          const std::size_t n = std::min({room, failAt - at, std::size_t{65536}});
+          std::fill_n(into, n, 'x');
+          at += n;
+          return static_cast<long>(n);
+        },
+        bytes.size());
+    EXPECT_FALSE(read);
+    EXPECT_EQ(list, (std::vector<std::string>{"A||a", "B||b"}));
+  }
+  // Past a NUL nothing counts, yet it must still be readable.
+  ReactionList list(std::vector<std::string>{"kept"});
+  int calls = 0;
+  EXPECT_FALSE(list.readLines(
+      [&](char* into, std::size_t) {
+        if (++calls > 1) return -1L;
+        std::copy_n("A||a\0B", 6, into);
+        return 6L;
+      },
+      0));
+  EXPECT_EQ(list, std::vector<std::string>{"kept"});
 }
 
 TEST(ReactionFile, WritesAsWriteLinesAndReadsBackAsReadLines) {
