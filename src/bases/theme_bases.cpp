@@ -15,6 +15,14 @@ constexpr std::array<const char*, 6> kSpecialNames = {"empty", "answer", "lanswe
 constexpr std::array<const char*, 6> kSpecialWindows = {"TEmptyWrd", "TAnswerWrd", "TLanswerWrd",
                                                         "TTalkWrd",  "TAboutWrd",  "TYouWrd"};
 
+// By base number: the six special bases, then subjects 1..27.
+constexpr std::array<const char*, kThemeBaseCount> kMenuNames = {
+    "Пустые фразы", "Ответ на любой вопрос", "\"Тебе нравится ...?\"", "Поддержание беседы",
+    "О себе", "О тебе", "Искусство", "Литература", "Фильмы", "Музыка", "Разговоры, общение",
+    "Работа", "Проблемы", "Друзья", "Родственники", "Любовь", "Секс", "Мужчины", "Женщины", "Брак",
+    "Человек", "Жизнь", "Ум и глупость", "Интернет", "Программы", "Игры", "Компьютер", "Еда",
+    "Алкоголь", "Творчество", "Деньги", "Мышление", "Анекдоты"};
+
 constexpr const char* kDontKnowWhatToSay = "Даже не знаю, что и сказать...";
 constexpr const char* kNotInTheMood = "Я не в настроении разговаривать.";
 
@@ -64,6 +72,14 @@ void OpenInto(Model& m, const std::string& ownFile, std::vector<std::string>& li
 std::string ThemeBaseName(int base) {
   if (base < kYouBase + 1) return kSpecialNames[static_cast<std::size_t>(base)];
   return "subj" + std::to_string(base - kYouBase);
+}
+
+std::string ThemeBaseMenuName(int base) { return kMenuNames[static_cast<std::size_t>(base)]; }
+
+std::string ThemeBaseTitle(int base) {
+  std::string name = ThemeBaseMenuName(base);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
 }
 
 std::string ThemeBaseWindow(int base) {

@@ -131,7 +131,7 @@ Outcome TryEntry(Model& m, Turn& t, std::string_view line, const Context& c, boo
   detail += std::to_string(index);
   detail += ' ';
   detail += line;
-  t.origin = {"reaction base", std::move(detail)};
+  t.origin = {"reaction base", std::move(detail), -1, index};
   return Outcome::Answered;
 }
 
