@@ -46,11 +46,12 @@ const char* DefaultBadUtf8(int base) {
 }
 
 void LoadList(const std::string& file, const std::string& fallback, std::vector<std::string>& list,
-              Host& host) {
+              Host& host, int base, bool bad) {
   if (FileExists(file)) {
     std::string error;
     if (ReadLines(file, list, &error)) return;
-    host.ioError(error);
+    host.ioError(error + ". В словаре «" + ThemeBaseTitle(base) + "» для " +
+                 (bad ? "плохого" : "хорошего") + " настроения пока одна фраза по умолчанию.");
   }
   list.assign(1, fallback);
 }
@@ -64,7 +65,7 @@ void OpenInto(Model& m, const std::string& ownFile, std::vector<std::string>& li
   const std::string path = m.host.chooseFile(dialog);
   if (path.empty()) return;
   std::string error;
-  if (!ReadLines(path, list, &error)) m.host.ioError(error);
+  if (!ReadLines(path, list, &error)) m.host.ioError(error + ". Список словаря остался прежним.");
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ std::string DefaultBadPhrase(int base) { return ToCp1251(DefaultBadUtf8(base)); 
 void LoadThemeBases(ThemeBases& bases, Host& host) {
   for (int b = 0; b < kThemeBaseCount; ++b) {
     auto& base = bases[static_cast<std::size_t>(b)];
-    LoadList(ExistingName(GoodFileName(b)), DefaultGoodPhrase(b), base.MemoGood, host);
-    LoadList(ExistingName(BadFileName(b)), DefaultBadPhrase(b), base.MemoBad, host);
+    LoadList(ExistingName(GoodFileName(b)), DefaultGoodPhrase(b), base.MemoGood, host, b, false);
+    LoadList(ExistingName(BadFileName(b)), DefaultBadPhrase(b), base.MemoBad, host, b, true);
   }
 }
 
