@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kStarterFolder = "starter/";
 
+constexpr const char* kNotStarted =
+    "Программа не запущена: укажите после --game-folder другую папку или откройте доступ к этой.";
+
 }  // namespace
 
 std::string DefaultGameFolder() {
@@ -42,19 +45,28 @@ bool EnterGameFolder(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder, ec)) {
-    if (error) *error = "Не удалось создать папку игры «" + folder + "»: " + (ec ? ec.message() : "это не папка");
+    if (error) {
+      *error = "Не удалось создать папку игры «" + folder + "»: " +
+               (ec ? FailureReason(ec.value()) : "на её месте стоит файл") + ". " + kNotStarted;
+    }
     return false;
   }
   std::filesystem::current_path(folder, ec);
   if (ec) {
-    if (error) *error = "Не удалось открыть папку игры «" + folder + "»: " + ec.message();
+    if (error) {
+      *error = "Не удалось открыть папку игры «" + folder + "»: " + FailureReason(ec.value()) + ". " +
+               kNotStarted;
+    }
     return false;
   }
   for (const EmbeddedFile& file : EmbeddedFiles()) {
     if (!file.path.starts_with(kStarterFolder)) continue;
     const std::string name(file.path.substr(kStarterFolder.size()));
     if (FileExists(ExistingName(name))) continue;
-    if (!WriteFileAtomic(name, file.bytes, error)) return false;
+    if (!WriteFileAtomic(name, file.bytes, error)) {
+      if (error) *error += std::string(". ") + kNotStarted;
+      return false;
+    }
   }
   return true;
 }

@@ -9,42 +9,42 @@
 
 namespace tav {
 
-bool ReadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
-  if (!FileExists(path)) return false;
-  std::string error;
-  if (ReadLines(path, list, &error)) return true;
-  m.host.ioError(error);
-  return false;
+bool ReadList(const std::string& path, std::vector<std::string>& list, std::string* error) {
+  return ReadLines(path, list, error);
 }
 
-bool ReadListIfPresent(Model& m, const std::string& path, ReactionList& list) {
-  if (!FileExists(path)) return false;
-  std::string error;
-  if (ReadReactionBase(path, list, &error)) return true;
-  m.host.ioError(error);
-  return false;
+bool ReadList(const std::string& path, ReactionList& list, std::string* error) {
+  return ReadReactionBase(path, list, error);
+}
+
+std::string SetAsideMessage(const std::string& what, const std::optional<std::string>& aside,
+                            const char* instead) {
+  if (aside) return what + "; он переименован в «" + *aside + "», а " + instead + ".";
+  return what + ", а " + instead +
+         ". Переименовать файл не удалось: если он вам нужен, скопируйте его в другое место.";
 }
 
 namespace {
 
 template <typename List>
-ListRead ReadOrSetAside(Model& m, const std::string& path, List& list) {
-  if (ReadListIfPresent(m, path, list)) return ListRead::Read;
+ListRead ReadOrSetAside(Model& m, const std::string& path, List& list, const char* instead) {
   if (!FileExists(path)) return ListRead::Missing;
+  std::string error;
+  if (ReadList(path, list, &error)) return ListRead::Read;
   const auto aside = SetAside(path);
-  if (!aside) return ListRead::Kept;
-  m.host.ioError("Файл «" + path + "» сохранён как «" + *aside + "», чтобы его не записать поверх.");
-  return ListRead::SetAside;
+  m.host.ioError(SetAsideMessage(error, aside, instead));
+  return aside ? ListRead::SetAside : ListRead::Kept;
 }
 
 }  // namespace
 
-ListRead ReadListOrSetAside(Model& m, const std::string& path, std::vector<std::string>& list) {
-  return ReadOrSetAside(m, path, list);
+ListRead ReadListOrSetAside(Model& m, const std::string& path, std::vector<std::string>& list,
+                            const char* instead) {
+  return ReadOrSetAside(m, path, list, instead);
 }
 
-ListRead ReadListOrSetAside(Model& m, const std::string& path, ReactionList& list) {
-  return ReadOrSetAside(m, path, list);
+ListRead ReadListOrSetAside(Model& m, const std::string& path, ReactionList& list, const char* instead) {
+  return ReadOrSetAside(m, path, list, instead);
 }
 
 }  // namespace tav

@@ -27,10 +27,14 @@ constexpr std::size_t kNameLength = 30;
 
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
+// A save stops at the first file it cannot write; each file is replaced whole or not at all.
+constexpr const char* kSaveStopped =
+    ". Сохранение прервано: этот файл и те, что записываются после него, остались прежними.";
+
 bool Write(Model& m, const std::string& path, std::string_view bytes) {
   std::string error;
   if (WriteFileAtomic(path, bytes, &error)) return true;
-  m.host.ioError(error);
+  m.host.ioError(error + kSaveStopped);
   return false;
 }
 
@@ -41,7 +45,7 @@ bool WriteList(Model& m, const std::string& path, const std::vector<std::string>
 bool WriteList(Model& m, const std::string& path, const ReactionList& list) {
   std::string error;
   if (WriteReactionBase(path, list, &error)) return true;
-  m.host.ioError(error);
+  m.host.ioError(error + kSaveStopped);
   return false;
 }
 
@@ -222,23 +226,27 @@ void loadgameClick(Model& m) {
   if (path.empty()) return;
   std::string error;
   const auto bytes = ReadWholeFile(path, &error);
-  if (!bytes) return m.host.ioError(error);
+  if (!bytes) return m.host.ioError(error + ". Личность не открыта, игра идёт как прежде.");
   auto record = DecodeProfile(*bytes);
   if (!record) {
-    return m.host.ioError("Файл «" + path + "» не является файлом внешности: он короче записи.");
+    return m.host.ioError("Файл «" + path +
+                          "» не открыт: он слишком короткий для файла внешности — видимо, обрезан или "
+                          "это другой файл. Игра идёт как прежде.");
   }
   m.profile = std::move(*record);
   // Companions copied from another system may be named in capitals beside a lower-case profile.
   auto companion = [&path](const char* extension) { return ExistingName(CompanionName(path, extension)); };
   // A companion that cannot be read is set aside: saving this personality again would replace it.
-  auto read = [&m](const std::string& file, std::vector<std::string>& list) {
-    return ReadListOrSetAside(m, file, list) == ListRead::Read;
+  auto read = [&m](const std::string& file, std::vector<std::string>& list, const char* instead) {
+    return ReadListOrSetAside(m, file, list, instead) == ListRead::Read;
   };
-  if (!read(companion(".clo"), m.OdezhdaList)) m.menu.OdnaOdezhda = false;
-  if (!read(companion(".clh"), m.GarderobType)) SbrosClick(m);
+  if (!read(companion(".clo"), m.OdezhdaList, "список одежды остался прежним")) m.menu.OdnaOdezhda = false;
+  if (!read(companion(".clh"), m.GarderobType, "гардероб взят стандартный")) SbrosClick(m);
   ButtonGardHeightClick(m);
   const bool teachingWasOn = m.menu.ReacTeach;
-  if (teachingWasOn && read(companion(".sbj"), m.MemoSubj)) FromSubjClick(m);
+  if (teachingWasOn && read(companion(".sbj"), m.MemoSubj, "словари и списки её фраз остались прежними")) {
+    FromSubjClick(m);
+  }
   m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
   m.win.UserNameEdit = m.profile.userName;
   RefreshUserName(m);

@@ -14,6 +14,7 @@
 #include "bases/combined_theme.h"
 #include "bases/theme_bases.h"
 #include "dialogue/reaction_file.h"
+#include "app/list_files.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "text/file_names.h"
@@ -28,27 +29,23 @@ constexpr const char* kSettingsFile = "tav10.dat";
 
 // A file that exists but cannot be used would be overwritten by the next save; it is set aside
 // under NAME.bad first (NAME.bad.1 and on when an earlier damaged copy is kept there), so
-// whatever it held can still be recovered.
-void SetAsideDamaged(Model& m, const std::string& path, const std::string& reason,
-                     const char* consequence = "программа начинает с настроек по умолчанию") {
-  std::string message = reason;
-  if (const auto aside = SetAside(path)) {
-    message += ". Файл сохранён как «" + *aside + "», " + consequence + ".";
-  }
-  m.host.ioError(message);
+// whatever it held can still be recovered. `what` tells what is wrong with the file, `instead`
+// how the game goes on without it.
+void SetAsideDamaged(Model& m, const std::string& path, const std::string& what, const char* instead) {
+  m.host.ioError(SetAsideMessage(what, SetAside(path), instead));
 }
 
 template <typename Record, typename Decode>
-bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out) {
+bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out, const char* instead) {
   std::string error;
   const auto bytes = ReadWholeFile(path, &error);
   if (!bytes) {
-    SetAsideDamaged(m, path, error);
+    SetAsideDamaged(m, path, error, instead);
     return false;
   }
   auto record = decode(*bytes);
   if (!record) {
-    SetAsideDamaged(m, path, "Файл «" + path + "» повреждён: он короче записи");
+    SetAsideDamaged(m, path, "Файл «" + path + "» повреждён (обрезан)", instead);
     return false;
   }
   out = std::move(*record);
@@ -58,19 +55,12 @@ bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out) {
 // A list that cannot be read starts empty or at its default, and the exit saves that: the
 // unreadable file is set aside like a damaged record, or a passing read error would cost the
 // user the whole list.
-bool LoadListIfPresent(Model& m, const std::string& path, std::vector<std::string>& list) {
+template <typename List>
+bool LoadListIfPresent(Model& m, const std::string& path, List& list, const char* instead) {
   if (!FileExists(path)) return false;
   std::string error;
-  if (ReadLines(path, list, &error)) return true;
-  SetAsideDamaged(m, path, error, "программа начинает без него");
-  return false;
-}
-
-bool LoadListIfPresent(Model& m, const std::string& path, ReactionList& list) {
-  if (!FileExists(path)) return false;
-  std::string error;
-  if (ReadReactionBase(path, list, &error)) return true;
-  SetAsideDamaged(m, path, error, "программа начинает без него");
+  if (ReadList(path, list, &error)) return true;
+  SetAsideDamaged(m, path, error, instead);
   return false;
 }
 
@@ -96,12 +86,14 @@ void ResetDecorationOfRecord(ProfileRecord& r) {
 // main.clo and main.clh. They are read whether or not main.t10 could be: the exit's save writes
 // both, and would otherwise put an empty outfit list and the standard picture types over them.
 void LoadOutfitFiles(Model& m) {
-  if (LoadListIfPresent(m, ExistingName("main.clo"), m.OdezhdaList)) {
+  if (LoadListIfPresent(m, ExistingName("main.clo"), m.OdezhdaList, "список одежды начат пустым")) {
     DrawOutfit(m);
   } else {
     m.menu.OdnaOdezhda = false;
   }
-  if (!LoadListIfPresent(m, ExistingName("main.clh"), m.GarderobType)) SbrosClick(m);
+  if (!LoadListIfPresent(m, ExistingName("main.clh"), m.GarderobType, "гардероб взят стандартный")) {
+    SbrosClick(m);
+  }
   ButtonGardHeightClick(m);
   if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
 }
@@ -189,7 +181,8 @@ void FormShow(Model& m) {
   newgameClick(m, NewGameSender::Main);
   ResetDecorationOfRecord(m.profile);
 
-  if (hasProfile && ReadRecord(m, profilePath, DecodeProfile, m.profile)) {
+  if (hasProfile &&
+      ReadRecord(m, profilePath, DecodeProfile, m.profile, "игра начата с настройками по умолчанию")) {
     ApplyMainProfile(m);
   } else {
     if (hasProfile) m.menu.OdnaOdezhda = false;
@@ -205,22 +198,26 @@ void FormShow(Model& m) {
   LoadThemeBases(m.themes, m.host);
 
   const bool themesRead =
-      m.menu.ReacTeach && LoadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj);
+      m.menu.ReacTeach &&
+      LoadListIfPresent(m, ExistingName("main.sbj"), m.MemoSubj, "словари и списки её фраз начаты без него");
   if (themesRead) FromSubjClick(m);
 
   std::string error;
   const std::string basePath = ExistingName("reacword.wrd");
   // A base made here is known to be empty, as the list is: saving the list loses nothing.
   const bool baseMade = !FileExists(basePath) && WriteFileAtomic(basePath, {}, &error);
-  if (!error.empty()) m.host.ioError(error);
+  if (!error.empty()) m.host.ioError(error + ". База реплик пока пуста.");
   m.Reacword.clear();
-  const bool baseRead = m.menu.ReacTeach && LoadListIfPresent(m, basePath, m.Reacword);
+  const bool baseRead =
+      m.menu.ReacTeach && LoadListIfPresent(m, basePath, m.Reacword, "база реплик начата пустой");
   TeachingBasesAtStartup(m, baseMade || baseRead, themesRead);
 
   m.tables = MakeBuiltinTables();
 
   const std::string settingsPath = ExistingName(kSettingsFile);
-  if (FileExists(settingsPath) && ReadRecord(m, settingsPath, DecodeSettings, m.settings)) {
+  if (FileExists(settingsPath) &&
+      ReadRecord(m, settingsPath, DecodeSettings, m.settings,
+                 "программа запущена с настройками по умолчанию")) {
     ApplySettings(m);
   }
 }

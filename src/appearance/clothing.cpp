@@ -1,6 +1,8 @@
 // Items in their fixed order, and the dressing operations built on them.
 #include "appearance/clothing.h"
 
+#include <utility>
+
 #include "platform/host.h"
 #include "app/model.h"
 #include "life/places.h"
@@ -43,6 +45,18 @@ int TopByNumber(int number) { return ItemIndex("maika" + std::to_string(number))
 
 std::string_view ItemName(int index) { return kItemNames[static_cast<std::size_t>(index)]; }
 
+std::string ItemTitle(int index) {
+  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+      {"trus", "Трусики"}, {"lif", "Лифчик"}, {"maika", "Маечка"}, {"ubka", "Юбка"}};
+  const std::string_view name = ItemName(index);
+  for (const auto& [stem, word] : kKinds) {
+    if (name.substr(0, stem.size()) == stem) {
+      return std::string(word) + ' ' + std::string(name.substr(stem.size()));
+    }
+  }
+  return std::string(name);
+}
+
 ItemKind ItemKindOf(int index) {
   if (index < 3) return ItemKind::Underpants;
   if (index < 6) return ItemKind::Bra;
@@ -69,7 +83,7 @@ void ItemClick(Model& m, int item) {
     m.clothes.Worn[static_cast<std::size_t>(item)] = false;
   } else if (m.clothes.TooMuchClothes) {
     m.Dialog.append(m.hero.HeroineName + ToCp1251(": Многовато будет..."),
-                    {"wardrobe", std::string(ItemName(item))});
+                    {"wardrobe", std::string(ItemName(item)), item});
   } else {
     PutOnItem(m, item);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -18,6 +19,8 @@ inline constexpr int kItemCount = 27;
 std::string_view ItemName(int index);
 ItemKind ItemKindOf(int index);
 int ItemIndex(std::string_view name);  // -1 when unknown
+// "Маечка 13": the items are told apart by their numbers, as the wardrobe shows them (UTF-8).
+std::string ItemTitle(int index);
 
 inline constexpr int kReplaceableTops = 12;
 // The replaceable tops in the line order of GarderobType: maika1, maika2, maika11, maika3..maika10,

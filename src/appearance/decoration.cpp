@@ -3,6 +3,7 @@
 
 #include "platform/host.h"
 #include "app/model.h"
+#include "text/chosen_files.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 
@@ -80,7 +81,8 @@ std::string StoredFile(Model& m, const std::string& file) {
   const std::string path = ToUtf8(file);
   if (!FileExists(path)) return {};
   if (!m.host.isPicture(path)) {
-    m.host.ioError("Файл «" + path + "» не удаётся прочитать как картинку.");
+    m.host.ioError(NotAPicture(
+        path, "Её место в комнате осталось пустым; выберите картинку заново в окне «Оформление»."));
     return {};
   }
   return file;
@@ -124,13 +126,11 @@ bool CustomWallpaper(int wallpaper) { return wallpaper != 1 && wallpaper != 3 &&
 std::optional<std::string> AcceptPictureFile(Model& m, const std::string& path) {
   const std::optional<std::string> name = ToCp1251Exact(path);
   if (!name || name->size() > 255) {
-    m.host.ioError("Имя файла «" + path +
-                   "» не может быть сохранено: оно длиннее 255 знаков или содержит знаки вне "
-                   "кодировки Windows-1251.");
+    m.host.ioError(NameCannotBeKept(path, "Картинка осталась прежней."));
     return std::nullopt;
   }
   if (!m.host.isPicture(path)) {
-    m.host.ioError("Файл «" + path + "» не удаётся прочитать как картинку.");
+    m.host.ioError(NotAPicture(path, "Картинка осталась прежней."));
     return std::nullopt;
   }
   return name;

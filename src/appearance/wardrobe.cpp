@@ -5,6 +5,7 @@
 #include "app/model.h"
 #include "appearance/clothing.h"
 #include "life/places.h"
+#include "text/chosen_files.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 
@@ -74,7 +75,9 @@ void GarderPrimenClick(Model& m) {
     // A slot whose file is gone keeps its name and the built-in picture.
     if (file.empty() || !FileExists(path)) continue;
     if (!m.host.isPicture(path)) {
-      m.host.ioError("Файл «" + path + "» не удаётся прочитать как картинку.");
+      m.host.ioError(NotAPicture(path,
+                                 "Одежда из этого и следующих файлов не загружена, и гардероб не обновлён. "
+                                 "Выберите картинку заново двойным щелчком в окне «Гардероб»."));
       return;
     }
     m.wardrobe.editor[static_cast<std::size_t>(slot)].file = file;
@@ -111,11 +114,9 @@ void PictureDblClick(Model& m, int slot) {
   if (!path.empty()) {
     const auto name = ToCp1251Exact(path);
     if (!name || name->size() > 255) {
-      m.host.ioError("Имя файла «" + path +
-                     "» не может быть сохранено: оно длиннее 255 знаков или содержит знаки вне "
-                     "кодировки Windows-1251.");
+      m.host.ioError(NameCannotBeKept(path, "Картинка в гардеробе осталась прежней."));
     } else if (!m.host.isPicture(path)) {
-      m.host.ioError("Файл «" + path + "» не удаётся прочитать как картинку.");
+      m.host.ioError(NotAPicture(path, "Картинка в гардеробе осталась прежней."));
     } else {
       m.wardrobe.editor[static_cast<std::size_t>(slot)].file = *name;
       m.profile.wardrobeFiles[static_cast<std::size_t>(slot)] = *name;

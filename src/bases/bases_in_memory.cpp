@@ -23,13 +23,16 @@ bool ThemesUnsaved(Model& m) {
 // A missing file, or one moved aside, leaves the list as it is: nothing is left that a save could
 // write over. A file that could neither be read nor moved stays unread.
 void ReadReacword(Model& m) {
-  const ListRead read = ReadListOrSetAside(m, ExistingName("reacword.wrd"), m.Reacword);
+  const ListRead read =
+      ReadListOrSetAside(m, ExistingName("reacword.wrd"), m.Reacword, "база реплик осталась прежней");
   m.basesInMemory.reacwordUnread = read == ListRead::Kept;
   if (read != ListRead::Kept) ReacwordSaved(m);
 }
 
 void ReadThemes(Model& m) {
-  const ListRead read = ReadListOrSetAside(m, ExistingName("main.sbj"), m.MemoSubj);
+  const ListRead read =
+      ReadListOrSetAside(m, ExistingName("main.sbj"), m.MemoSubj,
+                         "словари и списки её фраз остались прежними");
   if (read == ListRead::Read) FromSubjClick(m);
   m.basesInMemory.themesUnread = read == ListRead::Kept;
   if (read != ListRead::Kept) ThemesSaved(m);

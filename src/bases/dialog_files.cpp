@@ -31,7 +31,7 @@ void SaveList(Model& m, const FileDialog& dialog, const std::vector<std::string>
   const std::string path = m.host.chooseFile(dialog);
   if (path.empty()) return;
   std::string error;
-  if (!WriteLines(path, lines, &error)) m.host.ioError(error);
+  if (!WriteLines(path, lines, &error)) m.host.ioError(error + ". Диалог не сохранён.");
 }
 
 // A line of three dashes or more starts a new dialog; these lines are not utterances.
@@ -48,14 +48,16 @@ void N22Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(false));
   if (path.empty()) return;
   std::string error;
-  if (!ReadReactionBase(path, m.Reacword, &error)) m.host.ioError(error);
+  if (!ReadReactionBase(path, m.Reacword, &error)) m.host.ioError(error + ". База реплик осталась прежней.");
 }
 
 void N21Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(true));
   if (path.empty()) return;
   std::string error;
-  if (!WriteReactionBase(path, m.Reacword, &error)) m.host.ioError(error);
+  if (!WriteReactionBase(path, m.Reacword, &error)) {
+    m.host.ioError(error + ". База реплик в нём не сохранена.");
+  }
 }
 
 void SaveRazgovorClick(Model& m) { SaveList(m, TextDialog(true), m.Dialog.lines()); }
@@ -74,7 +76,9 @@ bool BeginDialogLearning(Model& m, DialogLearning& learning) {
   m.menu.TeachRezhim = true;
   std::string error;
   if (!ReadLines(path, learning.lines, &error)) {
-    m.host.ioError(error);
+    m.host.ioError(error +
+                   ". Диалог не выучен. «Режим обучающего диалога» остался включённым, а в нём она не "
+                   "отвечает: выключите его в меню «Настройки».");
     return false;
   }
   learning.active = true;

@@ -15,6 +15,14 @@ constexpr std::array<const char*, 6> kSpecialNames = {"empty", "answer", "lanswe
 constexpr std::array<const char*, 6> kSpecialWindows = {"TEmptyWrd", "TAnswerWrd", "TLanswerWrd",
                                                         "TTalkWrd",  "TAboutWrd",  "TYouWrd"};
 
+// By base number: the six special bases, then subjects 1..27.
+constexpr std::array<const char*, kThemeBaseCount> kMenuNames = {
+    "Пустые фразы", "Ответ на любой вопрос", "\"Тебе нравится ...?\"", "Поддержание беседы",
+    "О себе", "О тебе", "Искусство", "Литература", "Фильмы", "Музыка", "Разговоры, общение",
+    "Работа", "Проблемы", "Друзья", "Родственники", "Любовь", "Секс", "Мужчины", "Женщины", "Брак",
+    "Человек", "Жизнь", "Ум и глупость", "Интернет", "Программы", "Игры", "Компьютер", "Еда",
+    "Алкоголь", "Творчество", "Деньги", "Мышление", "Анекдоты"};
+
 constexpr const char* kDontKnowWhatToSay = "Даже не знаю, что и сказать...";
 constexpr const char* kNotInTheMood = "Я не в настроении разговаривать.";
 
@@ -38,11 +46,12 @@ const char* DefaultBadUtf8(int base) {
 }
 
 void LoadList(const std::string& file, const std::string& fallback, std::vector<std::string>& list,
-              Host& host) {
+              Host& host, int base, bool bad) {
   if (FileExists(file)) {
     std::string error;
     if (ReadLines(file, list, &error)) return;
-    host.ioError(error);
+    host.ioError(error + ". В словаре «" + ThemeBaseTitle(base) + "» для " +
+                 (bad ? "плохого" : "хорошего") + " настроения пока одна фраза по умолчанию.");
   }
   list.assign(1, fallback);
 }
@@ -56,7 +65,7 @@ void OpenInto(Model& m, const std::string& ownFile, std::vector<std::string>& li
   const std::string path = m.host.chooseFile(dialog);
   if (path.empty()) return;
   std::string error;
-  if (!ReadLines(path, list, &error)) m.host.ioError(error);
+  if (!ReadLines(path, list, &error)) m.host.ioError(error + ". Список словаря остался прежним.");
 }
 
 }  // namespace
@@ -64,6 +73,14 @@ void OpenInto(Model& m, const std::string& ownFile, std::vector<std::string>& li
 std::string ThemeBaseName(int base) {
   if (base < kYouBase + 1) return kSpecialNames[static_cast<std::size_t>(base)];
   return "subj" + std::to_string(base - kYouBase);
+}
+
+std::string ThemeBaseMenuName(int base) { return kMenuNames[static_cast<std::size_t>(base)]; }
+
+std::string ThemeBaseTitle(int base) {
+  std::string name = ThemeBaseMenuName(base);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
 }
 
 std::string ThemeBaseWindow(int base) {
@@ -83,8 +100,8 @@ std::string DefaultBadPhrase(int base) { return ToCp1251(DefaultBadUtf8(base)); 
 void LoadThemeBases(ThemeBases& bases, Host& host) {
   for (int b = 0; b < kThemeBaseCount; ++b) {
     auto& base = bases[static_cast<std::size_t>(b)];
-    LoadList(ExistingName(GoodFileName(b)), DefaultGoodPhrase(b), base.MemoGood, host);
-    LoadList(ExistingName(BadFileName(b)), DefaultBadPhrase(b), base.MemoBad, host);
+    LoadList(ExistingName(GoodFileName(b)), DefaultGoodPhrase(b), base.MemoGood, host, b, false);
+    LoadList(ExistingName(BadFileName(b)), DefaultBadPhrase(b), base.MemoBad, host, b, true);
   }
 }
 

@@ -25,6 +25,12 @@ using ThemeBases = std::array<ThemeBase, kThemeBaseCount>;
 
 // "empty", "answer", ..., "subj27": the short name lists are known by ("subj1.good").
 std::string ThemeBaseName(int base);
+// "Пустые фразы", ..., "Анекдоты": the base's item in the "Словари" menu, by which the user knows
+// it (UTF-8, without the menu's keyboard letter).
+std::string ThemeBaseMenuName(int base);
+// The same name as the user's messages quote it: the like-question base's item is its question in
+// quotes of its own, which a quote in «» does without.
+std::string ThemeBaseTitle(int base);
 // "TEmptyWrd", ..., "TSubj27Wrd": the editor window of the base.
 std::string ThemeBaseWindow(int base);
 std::string GoodFileName(int base);  // "empty.wrd", "subj1.wrd"

@@ -5,16 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/line_origin.h"
+
 namespace tav {
-
-// Where a line of the log came from. The user's own lines and notices have an empty stage.
-struct LineOrigin {
-  std::string stage;   // "reaction base", "theme reply", ... (plain ASCII)
-  std::string detail;  // the entry or list that gave it, code page 1251
-};
-
-// Where a line came from, told to the user in Russian (UTF-8); empty for the user's own lines.
-std::string OriginText(const LineOrigin& origin);
 
 class DialogLog {
  public:

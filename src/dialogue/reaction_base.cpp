@@ -131,11 +131,18 @@ Outcome TryEntry(Model& m, Turn& t, std::string_view line, const Context& c, boo
   detail += std::to_string(index);
   detail += ' ';
   detail += line;
-  t.origin = {"reaction base", std::move(detail)};
+  t.origin = {"reaction base", std::move(detail), -1, index};
   return Outcome::Answered;
 }
 
 // --- The file while teaching is off -------------------------------------------------------
+
+// A base file that cannot be read stops the turn; the phrase stays in the input line.
+void TellTurnStopped(Model& m, const std::string& error) {
+  m.host.ioError(error +
+                 ". Она не ответила, а ваша фраза осталась в строке ввода: скажите её ещё раз, когда файл "
+                 "снова можно будет прочитать.");
+}
 
 // A line can only match when its first keyword (the text before its first "|") occurs in the
 // phrase, so its first bytes (three, or fewer when the keyword is shorter) must occur in the
@@ -264,7 +271,7 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
   FileBlocks file;
   std::string error;
   if (!file.open(path, &error)) {
-    m.host.ioError(error);
+    TellTurnStopped(m, error);
     return false;
   }
   std::vector<char> buffer(std::max<std::size_t>(blockSize, 1));
@@ -274,7 +281,7 @@ bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize) {
     if (held == buffer.size()) buffer.resize(buffer.size() * 2);
     const long n = file.read(buffer.data() + held, buffer.size() - held, &error);
     if (n < 0) {
-      m.host.ioError(error);
+      TellTurnStopped(m, error);
       return false;
     }
     const std::size_t size = held + static_cast<std::size_t>(n);
@@ -320,7 +327,7 @@ bool PlainReactionBaseReply(Model& m, Turn& t) {
   const std::string path = ExistingName(kBaseFile);
   if (!std::filesystem::exists(path, lookup) && !lookup) return true;
   if (!ReadLines(path, lines, &error)) {
-    m.host.ioError(error);
+    TellTurnStopped(m, error);
     return false;
   }
   for (const auto& line : lines) {

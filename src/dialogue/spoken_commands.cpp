@@ -229,7 +229,7 @@ std::vector<Command> MakeCommands() {
          const int i = m.host.random(static_cast<int>(excuses.size()));
          m.dlg.LastReply = excuses[static_cast<std::size_t>(i)];
          t.ReplyFound = true;
-         t.origin = {"spoken command", "fetch #" + std::to_string(i)};
+         t.origin = {"spoken command", "fetch #" + std::to_string(i), -1, i};
          return false;
        }},
       {"switch the computer on", [](auto k, auto&, auto&) { return Any(k, {"ВКЛЮЧИ", "ВКЛЮЧАЙ"}); },
@@ -256,7 +256,7 @@ std::vector<Command> MakeCommands() {
          const PickedPhrase p = PickPhrase(m, kTalkBase);
          m.dlg.LastReply = p.phrase;
          t.ReplyFound = true;
-         t.origin = {"spoken command", p.source};
+         t.origin = PhraseOrigin("spoken command", p);
          return false;
        }},
       {"tell a joke",
@@ -267,7 +267,7 @@ std::vector<Command> MakeCommands() {
          const PickedPhrase p = PickPhrase(m, SubjectBase(27));
          m.dlg.LastReply = p.phrase;
          t.ReplyFound = true;
-         t.origin = {"spoken command", p.source};
+         t.origin = PhraseOrigin("spoken command", p);
          return false;
        }},
   };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -44,7 +45,7 @@ int BaseOfTheme(int theme) {
 void Answer(Model& m, Turn& t, int base, const char* stage) {
   const PickedPhrase picked = PickPhrase(m, base);
   m.dlg.LastReply = picked.phrase;
-  t.origin = {stage, picked.source};
+  t.origin = PhraseOrigin(stage, picked);
   t.ReplyFound = true;
 }
 
@@ -68,9 +69,13 @@ PickedPhrase PickPhrase(Model& m, int base) {
   const auto& b = m.themes[static_cast<std::size_t>(base)];
   const auto& list = bad ? b.MemoBad : b.MemoGood;
   std::string source = ThemeBaseName(base) + (bad ? ".bad" : ".good");
-  if (list.empty()) return {{}, source + " (empty)"};
+  if (list.empty()) return {{}, source + " (empty)", base, bad};
   const int i = m.host.random(static_cast<int>(list.size()));
-  return {list[static_cast<std::size_t>(i)], source + " #" + std::to_string(i)};
+  return {list[static_cast<std::size_t>(i)], source + " #" + std::to_string(i), base, bad, i};
+}
+
+LineOrigin PhraseOrigin(std::string stage, const PickedPhrase& picked) {
+  return {std::move(stage), picked.source, picked.base, picked.index, picked.bad};
 }
 
 void DetectThemes(Model& m, Turn&) { ScoreThemes(m, m.dlg.PhraseKey); }
@@ -126,7 +131,7 @@ void EmptyPhrase(Model& m, Turn& t) {
   if (t.ReplyFound || t.CommandDone) return;
   const PickedPhrase picked = PickPhrase(m, kEmptyBase);
   m.dlg.LastReply = picked.phrase;
-  t.origin = {"empty phrase", picked.source};
+  t.origin = PhraseOrigin("empty phrase", picked);
 }
 
 void UpdateThemeMemory(Model& m, const Turn&) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/line_origin.h"
+
 namespace tav {
 
 struct Model;
@@ -12,7 +14,13 @@ struct Turn;
 struct PickedPhrase {
   std::string phrase;
   std::string source;  // the list and index it came from, "subj4.good #2"
+  int base = -1;
+  bool bad = false;  // drawn from the bad-mood list
+  int index = -1;    // -1: the list was empty
 };
+
+// Where a picked phrase came from, for the log line that says it.
+LineOrigin PhraseOrigin(std::string stage, const PickedPhrase& picked);
 
 // A phrase of a base, from its bad-mood list while her mood is below the threshold; an empty list
 // gives an empty phrase and draws nothing.

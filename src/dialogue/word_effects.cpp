@@ -74,7 +74,7 @@ void ProfanityReaction(Model& m, Turn& t) {
   if (!replies.empty()) {
     const int i = m.host.random(static_cast<int>(replies.size()));
     reply = replies[static_cast<std::size_t>(i)];
-    t.origin = {"bad language", "MatReac #" + std::to_string(i)};
+    t.origin = {"bad language", "MatReac #" + std::to_string(i), -1, i};
   }
   m.dlg.LastReply = reply;
   t.ReplyFound = true;

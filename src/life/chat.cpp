@@ -10,6 +10,7 @@
 #include "dialogue/say.h"
 #include "life/speech.h"
 #include "app/profile_flows.h"
+#include "text/chosen_files.h"
 #include "text/cp1251.h"
 #include "text/edge_lines.h"
 #include "text/file_names.h"
@@ -48,7 +49,9 @@ bool ReadAndAnswer(Model& m) {
   std::string error;
   const auto newest = ReadChatLine(ChatFile(), m.menu.OneLine, &error);
   if (!newest && !error.empty()) {
-    TellOnce(m, m.chatReports.readFailureTold, error);
+    TellOnce(m, m.chatReports.readFailureTold,
+             error + ". Чат ждёт и пробует снова каждый такт; если имя файла неверно, исправьте его "
+                     "в «Настроить чат» → «Файл чата...».");
     return false;
   }
   m.chatReports.readFailureTold = false;
@@ -79,7 +82,8 @@ void WritePendingReply(Model& m) {
     m.hero.ChatReplyPending = false;
     m.chatReports.writeFailureTold = false;
   } else {
-    TellOnce(m, m.chatReports.writeFailureTold, error);
+    TellOnce(m, m.chatReports.writeFailureTold,
+             error + ". Её ответ не потерян: программа запишет его, как только запись удастся.");
   }
 }
 
@@ -130,9 +134,7 @@ void ChatFileBrowseClick(Model& m) {
   if (path.empty()) return;
   const auto name = ToCp1251Exact(path);
   if (!name || name->size() > 255) {
-    m.host.ioError("Имя файла «" + path +
-                   "» не может быть сохранено: оно длиннее 255 знаков или содержит знаки вне "
-                   "кодировки Windows-1251.");
+    m.host.ioError(NameCannotBeKept(path, "Файл чата остался прежним."));
     return;
   }
   m.win.Imya = *name;

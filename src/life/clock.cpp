@@ -145,7 +145,9 @@ bool ApplySpeedWindow(Model& m) {
   const auto seconds = ParseDecimal(m.win.ChatTime);
   // A chat interval that is not a whole number stops before any interval is set.
   if (!seconds || *seconds > INT32_MAX / 1000 || *seconds < INT32_MIN / 1000) {
-    m.host.ioError("«" + ToUtf8(m.win.ChatTime) + "» — не целое число секунд. Интервалы не изменены.");
+    m.host.ioError("Интервал между репликами в чате «" + ToUtf8(m.win.ChatTime) +
+                   "» — не целое число секунд, поэтому ни скорость, ни интервал не изменились. Введите "
+                   "в окне «Скорость протекания процессов» целое число.");
     return false;
   }
   m.timers = IntervalsFor(m.win.Skorost, *seconds);

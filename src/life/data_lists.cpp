@@ -9,6 +9,21 @@ namespace {
 constexpr std::array<std::string_view, kSituationCount> kSituationNames = {
     "Utesh", "Razvlek", "Zaloba", "Rugan", "Golod", "Bolen", "Sleep", "Sex", "Skuka", "Tvorch"};
 
+constexpr std::array<std::string_view, kSpeechListCount> kSpeechListLabels = {
+    "Если она в хорошем настроении, а вы в плохом",
+    "Если вы оба в хорошем настроении",
+    "Если она в плохом настроении, а вы в хорошем",
+    "Если вы оба в плохом настроении",
+    "Если она голодна",
+    "Если она больна",
+    "Если она хочет спать",
+    "Если она настроена на секс",
+    "Если ей скучно",
+    "Если у нее творческий настрой",
+    "Плато возбуждения",
+    "После оргазма",
+};
+
 std::vector<std::string> List(std::string_view name) {
   return EmbeddedLines("lists/" + std::string(name) + ".txt");
 }
@@ -16,6 +31,8 @@ std::vector<std::string> List(std::string_view name) {
 }  // namespace
 
 std::string_view SituationName(int index) { return kSituationNames[static_cast<std::size_t>(index)]; }
+
+std::string_view SpeechListLabel(int list) { return kSpeechListLabels[static_cast<std::size_t>(list)]; }
 
 SituationLists LoadSituationLists() {
   SituationLists lists;

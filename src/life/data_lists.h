@@ -13,6 +13,15 @@ inline constexpr int kSituationCount = 10;
 std::string_view SituationName(int index);  // "Utesh" .. "Tvorch"
 enum Situation { kUtesh, kRazvlek, kZaloba, kRugan, kGolod, kBolen, kSleep, kSex, kSkuka, kTvorchList };
 
+// The two lists of her pleasure, which no file changes, are numbered on after the situations
+// among the lists she speaks from by herself.
+inline constexpr int kVozbuzhdList = kSituationCount;
+inline constexpr int kOrgazmList = kSituationCount + 1;
+inline constexpr int kSpeechListCount = kSituationCount + 2;
+// The label each of those lists has in the data window, which also tells the user where a line of
+// hers came from ("Если она голодна"); UTF-8.
+std::string_view SpeechListLabel(int list);
+
 using SituationLists = std::array<std::vector<std::string>, kSituationCount>;
 
 // One page of the web site she browses.

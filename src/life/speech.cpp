@@ -10,13 +10,13 @@ SpeechChoice SpeechList(Model& m) {
   HeroineState& h = m.hero;
   const SituationLists& s = m.situations;
   auto situation = [&s](Situation which) {
-    return SpeechChoice{&s[which], std::string_view(SituationName(which)).data()};
+    return SpeechChoice{&s[which], std::string_view(SituationName(which)).data(), which};
   };
   if (h.Sexud > 995) {
     Shift(h.Sexud, -5);
-    return {&m.dannye.Orgazm, "Orgazm"};
+    return {&m.dannye.Orgazm, "Orgazm", kOrgazmList};
   }
-  if (h.Sexud < 20) return {&m.dannye.Vozbuzhd, "Vozbuzhd"};
+  if (h.Sexud < 20) return {&m.dannye.Vozbuzhd, "Vozbuzhd", kVozbuzhdList};
   // With autonomy on she feeds herself instead of complaining.
   if (h.Sytost < 100 && !m.menu.samost) return situation(kGolod);
   if (h.Zdorov < 70) return situation(kBolen);
@@ -40,7 +40,7 @@ void SpontaneousSpeech(Model& m) {
   const std::string& text = (*choice.list)[static_cast<std::size_t>(i)];
   if (text.empty()) return;
   m.Dialog.append(m.hero.HeroineName + ": " + text,
-                  {"by herself", std::string(choice.name) + " #" + std::to_string(i)});
+                  {"by herself", std::string(choice.name) + " #" + std::to_string(i), choice.label, i});
 }
 
 }  // namespace tav

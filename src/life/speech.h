@@ -11,6 +11,7 @@ struct Model;
 struct SpeechChoice {
   const std::vector<std::string>* list = nullptr;  // nullptr: she keeps quiet
   const char* name = "";
+  int label = -1;  // which label of the data window it has (SpeechListLabel)
 };
 
 // The list her condition and the two moods call for.

@@ -17,14 +17,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <system_error>
 
 #include "text/line_splitter.h"
 
 namespace tav {
-namespace {
 
-std::string Reason(int err) {
+std::string FailureReason(int err) {
   switch (err) {
     case ENOSPC: return "нет места на диске";
     case EACCES:
@@ -35,12 +33,18 @@ std::string Reason(int err) {
     case EIO: return "ошибка ввода-вывода";
     case EDQUOT: return "превышена квота диска";
     case ENAMETOOLONG: return "слишком длинное имя";
-    default: return std::error_code(err, std::generic_category()).message();
+    case ENOTDIR: return "в пути вместо папки стоит файл";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    // The system's own text would be English: the number at least lets the cause be looked up.
+    default: return "системная ошибка номер " + std::to_string(err);
   }
 }
 
+namespace {
+
 bool Fail(std::string* error, const char* what, const std::string& path, int err) {
-  if (error) *error = std::string(what) + " «" + path + "»: " + Reason(err);
+  if (error) *error = std::string(what) + " «" + path + "»: " + FailureReason(err);
   return false;
 }
 

@@ -12,6 +12,9 @@ namespace tav {
 // Paths are the operating system's (UTF-8) paths. Error texts are UTF-8, for the user, and name
 // the file ("Не удалось записать файл «main.t10»: нет места на диске").
 
+// Why an operation failed, from the system's error number, in the words of those texts.
+std::string FailureReason(int err);
+
 bool FileExists(const std::string& path);
 
 // The whole file as bytes; nullopt (and *error set) when it exists but cannot be read.

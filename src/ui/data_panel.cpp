@@ -9,23 +9,6 @@
 #include "app/model.h"
 
 namespace tav {
-namespace {
-
-// When she says the lines of each situation list, as the panel's labels tell it.
-constexpr std::array<const char*, kSituationCount> kSituationLabels = {
-    "Если она в хорошем настроении, а вы в плохом",
-    "Если вы оба в хорошем настроении",
-    "Если она в плохом настроении, а вы в хорошем",
-    "Если вы оба в плохом настроении",
-    "Если она голодна",
-    "Если она больна",
-    "Если она хочет спать",
-    "Если ей не хватает ласки",
-    "Если ей скучно",
-    "Если ей хочется творить",
-};
-
-}  // namespace
 
 DataPanel::DataPanel(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TDannye",
@@ -65,7 +48,9 @@ DataPanel::DataPanel(WindowContext& context, QWidget* parent)
     memo->setObjectName(
         QString::fromLatin1(SituationName(i).data(), static_cast<qsizetype>(SituationName(i).size())));
     memo->setMinimumSize(260, 90);
-    auto* label = new QLabel(QString::fromUtf8(kSituationLabels[index]), phrasePanel_);
+    const std::string_view caption = SpeechListLabel(i);
+    auto* label =
+        new QLabel(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), phrasePanel_);
     label->setBuddy(memo);
     const int row = (i % 5) * 2;
     const int column = i / 5;

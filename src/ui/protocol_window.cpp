@@ -17,7 +17,7 @@ void SaveProtocolClick(Model& m) {
   const std::string path = m.host.chooseFile(dialog);
   if (path.empty()) return;
   std::string error;
-  if (!WriteLines(path, m.protokol, &error)) m.host.ioError(error);
+  if (!WriteLines(path, m.protokol, &error)) m.host.ioError(error + ". Протокол не сохранён.");
 }
 
 ProtocolWindow::ProtocolWindow(WindowContext& context, QWidget* parent)

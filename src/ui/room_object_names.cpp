@@ -76,24 +76,11 @@ const Thing* ThingOf(std::string_view name) {
   return nullptr;
 }
 
-// "maika13" -> "Маечка 13": the clothes are told apart by their numbers, as the wardrobe shows them.
-QString ClothingName(std::string_view name) {
-  static const std::pair<std::string_view, const char*> kinds[] = {
-      {"trus", "Трусики"}, {"lif", "Лифчик"}, {"maika", "Маечка"}, {"ubka", "Юбка"}};
-  for (const auto& [stem, word] : kinds) {
-    if (name.substr(0, stem.size()) == stem) {
-      return QString::fromUtf8(word) + QLatin1Char(' ') +
-             QString::fromUtf8(name.substr(stem.size()).data(), static_cast<qsizetype>(name.size() - stem.size()));
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 QString RoomObjectName(const std::string& name) {
   if (const Thing* t = ThingOf(name)) return QString::fromUtf8(t->name);
-  if (ItemIndex(name) >= 0) return ClothingName(name);
+  if (const int item = ItemIndex(name); item >= 0) return QString::fromStdString(ItemTitle(item));
   return {};
 }
 

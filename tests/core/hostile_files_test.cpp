@@ -220,7 +220,9 @@ TEST_F(HostileFiles, NamesOf255BytesWorkAndLongerOnesAreRefusedClearly) {
   host.fileAnswers = {tooLong};
   saveasClick(m);
   EXPECT_EQ(host.errors, std::vector<std::string>{"Не удалось записать файл «" + tooLong +
-                                                  "»: слишком длинное имя"});
+                                                  "»: слишком длинное имя. Сохранение прервано: этот "
+                                                  "файл и те, что записываются после него, остались "
+                                                  "прежними."});
   std::error_code tooLongName;
   EXPECT_FALSE(std::filesystem::exists(std::string(252, 'n') + ".clo", tooLongName));
 

@@ -48,6 +48,12 @@ std::string CannotWrite(const std::string& file, const char* reason) {
   return "Не удалось записать файл «" + file + "»: " + reason;
 }
 
+// A save stops at the failing file and says so.
+std::string SaveStopped(const std::string& file, const char* reason) {
+  return CannotWrite(file, reason) +
+         ". Сохранение прервано: этот файл и те, что записываются после него, остались прежними.";
+}
+
 std::set<std::string> FolderEntries() {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -113,7 +119,7 @@ TEST_F(SaveFailure, AFailingFileIsNamedKeptWholeAndStopsTheSaveThere) {
 
       InjectIoFailure(IoDirection::Write, file, err);
       EXPECT_FALSE(sohrClick(m));
-      EXPECT_EQ(host.errors, std::vector<std::string>{CannotWrite(file, reason)});
+      EXPECT_EQ(host.errors, std::vector<std::string>{SaveStopped(file, reason)});
       for (std::size_t i = 0; i < kSaveOrder.size(); ++i) {
         const std::string& other = kSaveOrder[i];
         EXPECT_EQ(GameFolder::read(other), i < failing ? NewContent(m, other) : old[other])
@@ -141,7 +147,7 @@ TEST_F(SaveFailure, WithTheDiskFullOrReadOnlyTheProgramStillExitsAndKeepsItsFile
     QuitClick(m);
     EXPECT_TRUE(m.quitRequested);
     // FormClose saves once, "Выход" saves and closes the window, which saves again.
-    EXPECT_EQ(host.errors, std::vector<std::string>(3, CannotWrite("reacword.wrd", reason)));
+    EXPECT_EQ(host.errors, std::vector<std::string>(3, SaveStopped("reacword.wrd", reason)));
     expectOldFiles();
     EXPECT_EQ(FolderEntries(), entries);
     ClearIoFailures();
@@ -156,7 +162,7 @@ TEST_F(SaveFailure, ConsoleQuitEndsTheProgramEvenWhenNothingCanBeSaved) {
   console.start();
   InjectIoFailure(IoDirection::Write, "", ENOSPC, -1);
   EXPECT_FALSE(console.handleLine("/quit"));
-  EXPECT_NE(out.str().find("! " + CannotWrite("reacword.wrd", "нет места на диске")),
+  EXPECT_NE(out.str().find("! " + SaveStopped("reacword.wrd", "нет места на диске") + "\n"),
             std::string::npos)
       << out.str();
   expectOldFiles();
@@ -184,7 +190,7 @@ TEST_F(SaveFailure, SaveAsNamesTheFailingFileAndWritesNothingAfterIt) {
     InjectIoFailure(IoDirection::Write, failing, EIO);
 
     saveasClick(m);
-    EXPECT_EQ(host.errors, std::vector<std::string>{CannotWrite(failing, "ошибка ввода-вывода")});
+    EXPECT_EQ(host.errors, std::vector<std::string>{SaveStopped(failing, "ошибка ввода-вывода")});
     EXPECT_EQ(GameFolder::read(failing), "old");
     for (const char* name : {"other.t10", "other.clo", "other.clh", "other.sbj"}) {
       if (std::string(name) != failing) {
@@ -232,7 +238,9 @@ TEST_F(ChatWriteFailure, AReplyThatCannotBeWrittenIsReportedLeavesNoPieceAndGoes
 
       InjectIoFailure(IoDirection::Write, "chat.txt", err);
       ChatTick(m);  // reads, answers, and cannot write the answer
-      EXPECT_EQ(host.errors, std::vector<std::string>{CannotWrite("chat.txt", reason)});
+      EXPECT_EQ(host.errors, std::vector<std::string>{CannotWrite("chat.txt", reason) +
+                                                      ". Её ответ не потерян: программа запишет его, как "
+                                                      "только запись удастся."});
       EXPECT_EQ(GameFolder::read("chat.txt"), before);
       EXPECT_TRUE(m.hero.ChatReplyPending);
       EXPECT_EQ(FolderEntries(), std::set<std::string>{"chat.txt"});
@@ -296,6 +304,10 @@ TEST(StartupReadFailure, AnUnreadableFileIsNamedAndWhatItHeldSurvivesTheExit) {
   }
 }
 
+constexpr const char* kTurnStopped =
+    ". Она не ответила, а ваша фраза осталась в строке ввода: скажите её ещё раз, когда файл снова можно "
+    "будет прочитать.";
+
 // While teaching is off the base is read from its file at every turn; when that fails (here a
 // folder stands in its place), the turn stops, the user is told, and the phrase stays in the
 // input line to be said again.
@@ -308,8 +320,8 @@ TEST(TurnReadFailure, ABaseFileThatCannotBeReadStopsTheTurnAndKeepsThePhrase) {
   m.menu.ReacTeach = false;
   SetReplika(m, "HELLO");
   SayClick(m);
-  EXPECT_EQ(host.errors,
-            std::vector<std::string>{"Не удалось прочитать файл «reacword.wrd»: это папка"});
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Не удалось прочитать файл «reacword.wrd»: это папка" +
+                                                  std::string(kTurnStopped)});
   EXPECT_EQ(m.Replika, "HELLO");
   std::filesystem::remove("reacword.wrd");
   GameFolder::write("reacword.wrd", "HELLO||Hi\r\n");
@@ -333,7 +345,8 @@ TEST(TurnReadFailure, AnInjectedReadErrorStopsTheTurnWhereverItStrikes) {
     SetReplika(m, "HELLO");
     InjectIoFailure(IoDirection::Read, "reacword.wrd", err);
     SayClick(m);
-    EXPECT_EQ(host.errors, std::vector<std::string>{"Не удалось прочитать файл «reacword.wrd»: " + reason});
+    EXPECT_EQ(host.errors,
+              std::vector<std::string>{"Не удалось прочитать файл «reacword.wrd»: " + reason + kTurnStopped});
     EXPECT_EQ(m.Replika, "HELLO");
     SayClick(m);
     EXPECT_EQ(m.dlg.LastReply, "Hi");

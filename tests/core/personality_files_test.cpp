@@ -161,7 +161,10 @@ TEST_F(PersonalityFiles, AnUnreadableCompanionIsSetAside) {
   host.fileAnswers = {"friend.t10"};
   loadgameClick(m);
   ClearIoFailures();
-  EXPECT_EQ(host.errors.size(), 2u);
+  // One message tells the failure, where the file went and what the game does without it.
+  EXPECT_EQ(host.errors, std::vector<std::string>{
+                             "Не удалось прочитать файл «friend.clo»: ошибка ввода-вывода; он переименован в "
+                             "«friend.clo.bad.1», а список одежды остался прежним."});
   EXPECT_EQ(GameFolder::read("friend.clo.bad"), "an earlier damaged copy");
   EXPECT_EQ(GameFolder::read("friend.clo.bad.1"), " lif1 \r\n");
   EXPECT_FALSE(std::filesystem::exists("friend.clo"));

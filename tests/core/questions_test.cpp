@@ -92,6 +92,10 @@ TEST_F(QuestionsTest, ClockAndNameRulesAnswerTheirTriggersWithoutDrawing) {
     EXPECT_EQ(t.ReplyFound, c.rule != nullptr);
     EXPECT_EQ(t.origin.stage, c.rule ? "clock question" : "");
     EXPECT_EQ(t.origin.detail, c.rule ? c.rule : "");
+    // Each rule tells the user which question it answered.
+    if (c.rule) {
+      EXPECT_NE(OriginText(t.origin), OriginText({t.origin.stage, ""}));
+    }
   }
   EXPECT_TRUE(host.drawRanges.empty());
 }
@@ -270,6 +274,7 @@ class QuestionsStateTest : public QuestionsTest {
       ASSERT_TRUE(t.ReplyFound);
       EXPECT_EQ(t.origin.stage, "state question");
       EXPECT_EQ(t.origin.detail, c.rule);
+      EXPECT_NE(OriginText(t.origin), OriginText({t.origin.stage, ""}));
       EXPECT_EQ(host.drawRanges, count == 1 ? std::vector<int>{} : std::vector<int>{count});
       said.push_back(reply());
     }

@@ -72,7 +72,10 @@ TEST(StarterFiles, AFolderThatCannotBeMadeIsReported) {
   GameFolder::write("taken", "a file, not a folder");
   std::string error;
   EXPECT_FALSE(EnterGameFolder("taken/taviola", &error));
-  EXPECT_NE(error.find("taken/taviola"), std::string::npos) << error;
+  // In Russian throughout, the system's reason included, with what the user can do about it.
+  EXPECT_EQ(error,
+            "Не удалось создать папку игры «taken/taviola»: в пути вместо папки стоит файл. Программа не "
+            "запущена: укажите после --game-folder другую папку или откройте доступ к этой.");
 }
 
 // Started in a fresh game folder she answers a greeting from her starter base at once.

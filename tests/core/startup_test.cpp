@@ -236,9 +236,12 @@ TEST_F(StartupTest, ShortRecordFilesAreReportedSetAsideAndNotApplied) {
   GameFolder::write("main.t10", shortProfile);
   GameFolder::write("tav10.dat", std::string(551, '\1'));
   FormShow(m);
-  ASSERT_EQ(host.errors.size(), 2u);
-  EXPECT_NE(host.errors[0].find("main.t10"), std::string::npos);
-  EXPECT_NE(host.errors[1].find("tav10.dat"), std::string::npos);
+  EXPECT_EQ(host.errors,
+            (std::vector<std::string>{
+                "Файл «main.t10» повреждён (обрезан); он переименован в «main.t10.bad», а игра начата "
+                "с настройками по умолчанию.",
+                "Файл «tav10.dat» повреждён (обрезан); он переименован в «tav10.dat.bad», а программа "
+                "запущена с настройками по умолчанию."}));
   EXPECT_EQ(ToUtf8(m.hero.HeroineName), "Тавиола 1.0");
   EXPECT_EQ(m.hero.Sytost, 500);
   EXPECT_TRUE(m.profile.heroineName.empty());

@@ -162,7 +162,9 @@ TEST_F(Teaching, SwitchingTeachingOnSetsAnUnreadableBaseAside) {
   m.menu.ReacTeach = false;
   m.Reacword = {"kept"};
   ReacTeachClick(m);
-  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(host.errors, std::vector<std::string>{
+                             "Не удалось прочитать файл «reacword.wrd»: ошибка ввода-вывода; он переименован "
+                             "в «reacword.wrd.bad», а база реплик осталась прежней."});
   EXPECT_TRUE(std::filesystem::exists("reacword.wrd.bad"));
   EXPECT_FALSE(std::filesystem::exists("reacword.wrd"));
   EXPECT_EQ(m.Reacword, std::vector<std::string>{"kept"});

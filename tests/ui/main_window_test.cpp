@@ -5,17 +5,21 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTimer>
 
 #include "app/model.h"
 #include "app/view_mode.h"
+#include "bases/theme_bases.h"
 #include "life/chat.h"
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
+#include "ui/secondary_windows.h"
+#include "ui/theme_editor.h"
 #include "ui/user_name_dialog.h"
 #include "window_test_helpers.h"
 
@@ -45,6 +49,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { tav::testing::InstallQuietPlatform(); }
+
   void captionShowsTheHeroineAfterStartUp() {
     tav::testing::ShownWindow shown;
     tav::MainWindow& window = shown.window;
@@ -91,6 +97,35 @@ class MainWindowTest : public QObject {
                         a->text() == "&Выполнить" || a->text() == "&Попросить";
       QCOMPARE(a->isVisible(), !care);
     }
+  }
+
+  // The hint of a line tells which base it came from by the name of the base's item in "Словари":
+  // each item opens the base the core calls by that name.
+  void eachDictionaryItemOpensTheBaseOfItsName() {
+    tav::testing::GameFolder folder;
+    tav::testing::FakeHost host;
+    tav::Model model{host};
+    tav::SecondaryWindows windows{model, nullptr};
+    tav::MainWindow window{model, &windows};
+    QMenu* dictionaries = nullptr;
+    for (QAction* a : window.menuBar()->actions()) {
+      if (a->text() == QStringLiteral("Сл&овари")) dictionaries = a->menu();
+    }
+    QVERIFY(dictionaries != nullptr);
+    QStringList opened, named;
+    for (QAction* item : dictionaries->actions()) {
+      if (item->isSeparator()) continue;
+      item->trigger();
+      for (int base = 0; base < tav::kThemeBaseCount; ++base) {
+        tav::ThemeEditor* editor = windows.themeEditor(base);
+        if (!editor->isVisible()) continue;
+        opened << QString(item->text()).remove(QLatin1Char('&'));
+        named << QString::fromStdString(tav::ThemeBaseMenuName(base));
+        editor->hide();
+      }
+    }
+    QCOMPARE(opened.size(), tav::kThemeBaseCount);
+    QCOMPARE(opened, named);
   }
 
   // The full view opens with nothing but its controls inside, and no view, shrunk as far as the

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -348,6 +349,44 @@ class WindowsTest : public QObject {
     f.model.dannye.phraseListsShown = false;
     f.windows.refresh();
     QVERIFY(!boredom->isVisible());
+  }
+
+  // Each list of the data panel stands under its exact label, the label naming it for the keyboard.
+  void dataPanelLabelsEveryList_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("label");
+    const struct {
+      const char* list;
+      const char* label;
+    } rows[] = {
+        {"Reacword", "БАЗА РЕПЛИК"},
+        {"Utesh", "Если она в хорошем настроении, а вы в плохом"},
+        {"Razvlek", "Если вы оба в хорошем настроении"},
+        {"Zaloba", "Если она в плохом настроении, а вы в хорошем"},
+        {"Rugan", "Если вы оба в плохом настроении"},
+        {"Golod", "Если она голодна"},
+        {"Bolen", "Если она больна"},
+        {"Sleep", "Если она хочет спать"},
+        {"Sex", "Если она настроена на секс"},
+        {"Skuka", "Если ей скучно"},
+        {"Tvorch", "Если у нее творческий настрой"},
+    };
+    for (const auto& r : rows) {
+      QTest::newRow(r.list) << QString::fromLatin1(r.list) << QString::fromUtf8(r.label);
+    }
+  }
+  void dataPanelLabelsEveryList() {
+    QFETCH(QString, list);
+    QFETCH(QString, label);
+    Fixture f;
+    QWidget* panel = f.windows.window(QStringLiteral("Данные, формирующие образ Тавиолы 1.0"));
+    auto* memo = Child<QPlainTextEdit>(panel, list.toLatin1().constData());
+    QVERIFY(memo != nullptr);
+    QStringList labels;
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
+      if (l->buddy() == memo) labels << l->text();
+    }
+    QCOMPARE(labels, QStringList{label});
   }
 
   // The protocol window follows the list as it grows, and saves it as the list's own lines.
