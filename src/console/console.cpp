@@ -15,19 +15,6 @@
 namespace tav {
 namespace {
 
-std::string UnknownField(const std::string& name) {
-  return "! Нет поля «" + name + "»; все поля с их значениями покажет /state.";
-}
-
-std::string TimerNames() {
-  std::string names;
-  for (const TimerKind& timer : TimerTable()) {
-    if (!names.empty()) names += ", ";
-    names += timer.name;
-  }
-  return names;
-}
-
 std::pair<std::string, std::string> SplitFirst(const std::string& text) {
   const auto blank = text.find(' ');
   if (blank == std::string::npos) return {text, {}};
@@ -72,7 +59,7 @@ void Console::close() {
 void Console::say(const std::string& utf8Phrase) {
   SetReplika(m_, ToCp1251(utf8Phrase));
   if (!m_.SayEnabled) {
-    answer("! Сейчас ей ничего не сказать: кнопка «Сказать» выключена. Фраза осталась в строке ввода.");
+    answer("! say is disabled");
     return;
   }
   SayClick(m_);
@@ -83,51 +70,44 @@ void Console::command(const std::string& line) {
   if (name == "/op") {
     const auto [opName, args] = SplitFirst(rest);
     const Operation* op = FindOperation(opName);
-    if (op == nullptr) return answer("! Нет операции «" + opName + "»; все операции перечислит /help ops.");
+    if (op == nullptr) return answer("! unknown operation: " + opName);
     host_.setArguments(args);
     op->run(m_, args);
     host_.setArguments({});
     if (m_.quitRequested) quit_ = true;
   } else if (name == "/tick") {
     const auto words = SplitWords(rest);
-    if (words.empty() || words.size() > 2) return answer("! Команда пишется так: /tick ТАЙМЕР [СКОЛЬКО].");
+    if (words.empty() || words.size() > 2) return answer("! usage: /tick TIMER [N]");
     const TimerKind* timer = FindTimer(words[0]);
-    if (timer == nullptr) return answer("! Нет таймера «" + words[0] + "»; таймеры: " + TimerNames() + ".");
+    if (timer == nullptr) return answer("! unknown timer: " + words[0]);
     long count = 1;
     if (words.size() == 2) {
       char* end = nullptr;
       count = std::strtol(words[1].c_str(), &end, 10);
-      if (*end != '\0' || count < 0) {
-        return answer("! Число тактов «" + words[1] +
-                      "» — не целое неотрицательное число; таймер не сработал.");
-      }
+      if (*end != '\0' || count < 0) return answer("! not a count: " + words[1]);
     }
     for (long i = 0; i < count; ++i) timer->tick(m_);
   } else if (name == "/set") {
     const auto [field, value] = SplitFirst(rest);
     const Field* f = FindField(field);
-    if (f == nullptr) return answer(UnknownField(field));
-    if (!f->set(m_, value)) {
-      answer("! Поле " + field + " не принимает значение «" + value + "»; оно осталось прежним.");
-    }
+    if (f == nullptr) return answer("! unknown field: " + field);
+    if (!f->set(m_, value)) answer("! not a value of " + field + ": " + value);
   } else if (name == "/get") {
     const Field* f = FindField(rest);
-    if (f == nullptr) return answer(UnknownField(rest));
+    if (f == nullptr) return answer("! unknown field: " + rest);
     answer(f->name + "=" + f->get(m_));
   } else if (name == "/state") {
     for (const auto& f : Fields()) answer(f.name + "=" + f.get(m_));
   } else if (name == "/list") {
     const auto list = ListLines(m_, rest);
-    if (!list) return answer("! Нет списка «" + rest + "»; списки ситуаций называются situation.ИМЯ.");
+    if (!list) return answer("! unknown list: " + rest);
     for (const auto& item : *list) answer(ToUtf8(item));
   } else if (name == "/random") {
     std::vector<std::int64_t> values;
     for (const auto& word : SplitWords(rest)) {
       char* end = nullptr;
       const long long v = std::strtoll(word.c_str(), &end, 10);
-      if (*end != '\0' || word.empty()) {
-        return answer("! «" + word + "» — не целое число; очередь случайных чисел не изменилась.");
-      }
+      if (*end != '\0' || word.empty()) return answer("! not a number: " + word);
       values.push_back(v);
     }
     host_.queueDraws(values);
@@ -149,7 +129,7 @@ void Console::command(const std::string& line) {
       answer("/list situation.NAME lists a situation list (Tvorch alone is the keyword table)");
     }
   } else {
-    answer("! Нет команды «" + name + "»; все команды перечислит /help.");
+    answer("! unknown command: " + name);
   }
 }
 

@@ -83,7 +83,7 @@ std::optional<std::int32_t> ConsoleHost::chooseColour(std::int32_t) {
   unsigned r = 0, g = 0, b = 0;
   char tail = 0;
   if (std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &tail) != 3 || text.size() != 7) {
-    if (!text.empty()) messages_.push_back("! «" + text + "» — не цвет вида #RRGGBB; цвет не изменён.");
+    if (!text.empty()) messages_.push_back("! not a colour: " + text);
     return std::nullopt;
   }
   return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
@@ -96,8 +96,7 @@ ModalClose ConsoleHost::showModal(ModalWindow window) {
     if (key == "close") {
       close = value == "box" ? ModalClose::CloseBox : ModalClose::Ok;
     } else if (model_ == nullptr || !SetWindowControl(*model_, window, key, value)) {
-      messages_.push_back("! В окне «" + std::string(ModalCaption(window)) + "» нет поля «" + key +
-                          "»; оно пропущено.");
+      messages_.push_back("! unknown control: " + key);
     }
   }
   arguments_.clear();

@@ -40,8 +40,7 @@ class ConsoleTest : public ::testing::Test {
 TEST_F(ConsoleTest, LogLinesComeFirstThenProtocolThenTheAnswer) {
   EXPECT_EQ(step("/op gotoshkafClick"), "* Тавиола 1.0 подошла к шкафу.\n");
   EXPECT_EQ(step("Привет"), "Человек: Привет\n" + kNoIdea);
-  EXPECT_EQ(step("/op TGarderob.noSuchClick"),
-            "! Нет операции «TGarderob.noSuchClick»; все операции перечислит /help ops.\n");
+  EXPECT_EQ(step("/op TGarderob.noSuchClick"), "! unknown operation: TGarderob.noSuchClick\n");
 }
 
 // After a clear the whole log is printed as it stands at the end of the step.
@@ -58,8 +57,7 @@ TEST_F(ConsoleTest, PhrasesAndCommandsAreToldApart) {
   EXPECT_EQ(step("\r"), "Человек: \n" + kNoIdea);
   EXPECT_EQ(step("日本\r"), "Человек: ??\n" + kNoIdea);
   m.SayEnabled = false;
-  EXPECT_EQ(step("тихо"),
-            "! Сейчас ей ничего не сказать: кнопка «Сказать» выключена. Фраза осталась в строке ввода.\n");
+  EXPECT_EQ(step("тихо"), "! say is disabled\n");
 }
 
 TEST_F(ConsoleTest, SetTakesTheRestOfTheLineVerbatim) {
@@ -67,7 +65,7 @@ TEST_F(ConsoleTest, SetTakesTheRestOfTheLineVerbatim) {
   EXPECT_EQ(step("/get HeroineName"), "HeroineName= Маша  \n");
   EXPECT_EQ(step("/set Place Bath"), "");
   EXPECT_EQ(step("/get Place"), "Place=Bath\n");
-  EXPECT_EQ(step("/set Place Kitchen"), "! Поле Place не принимает значение «Kitchen»; оно осталось прежним.\n");
+  EXPECT_EQ(step("/set Place Kitchen"), "! not a value of Place: Kitchen\n");
   EXPECT_EQ(step("/get Place"), "Place=Bath\n");
   EXPECT_EQ(step("/set Worn ubka1 trus2"), "");
   EXPECT_EQ(step("/get Worn"), "Worn=trus2 ubka1\n");
@@ -85,8 +83,7 @@ TEST_F(ConsoleTest, QueuedDrawsAreTakenModuloTheirRange) {
 TEST_F(ConsoleTest, ModalWindowsTakeTheirControlsFromTheCommandLine) {
   EXPECT_EQ(step("/op redakYourNameClick NewName=\"Пётр Петрович\" close=box"), "# Введите свое имя\n");
   EXPECT_EQ(step("/get NewName"), "NewName=Пётр Петрович\n");
-  EXPECT_EQ(step("/op redakYourNameClick Nonsense=1"),
-            "# Введите свое имя\n! В окне «Введите свое имя» нет поля «Nonsense»; оно пропущено.\n");
+  EXPECT_EQ(step("/op redakYourNameClick Nonsense=1"), "# Введите свое имя\n! unknown control: Nonsense\n");
 }
 
 TEST_F(ConsoleTest, TicksRunTheirHandlerTheGivenNumberOfTimes) {
@@ -96,7 +93,7 @@ TEST_F(ConsoleTest, TicksRunTheirHandlerTheGivenNumberOfTimes) {
   step("/set Place Shop");
   step("/tick TimerOtkl");
   EXPECT_EQ(step("/get SayEnabled"), "SayEnabled=0\n");
-  EXPECT_EQ(step("/tick ChatTimer x"), "! Число тактов «x» — не целое неотрицательное число; таймер не сработал.\n");
+  EXPECT_EQ(step("/tick ChatTimer x"), "! not a count: x\n");
 }
 
 // The chat timer ticks every few seconds: a missing chat.txt prints one message, not one a tick,
@@ -151,7 +148,7 @@ TEST_F(ConsoleTest, LastOriginNamesTheStageAndTheListOfHerLastReply) {
   step("/set Nastr 100");
   step("Который час?");
   EXPECT_EQ(step("/get LastOrigin"), "LastOrigin=clock question: time\n");
-  EXPECT_EQ(step("/set LastOrigin x"), "! Поле LastOrigin не принимает значение «x»; оно осталось прежним.\n");
+  EXPECT_EQ(step("/set LastOrigin x"), "! not a value of LastOrigin: x\n");
 }
 
 }  // namespace
