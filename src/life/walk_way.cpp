@@ -10,13 +10,9 @@ constexpr Point kBeforeTable{208, 56};
 constexpr Point kBathroomDoor{520, 60};
 constexpr Point kOutside{-44, 56};
 
-bool Standing(Place p) {
-  return p == Place::Wardrobe || p == Place::Computer || p == Place::Table || p == Place::Bed;
-}
-
 // Where her standing figure is seen when she comes from or goes to a place; false for none.
 bool SeenAt(Place p, Point& at) {
-  if (Standing(p)) {
+  if (StandsAt(p)) {
     at = HeadPosition(p);
   } else if (p == Place::Bath) {
     at = kBathroomDoor;
@@ -38,7 +34,7 @@ std::vector<Point> WalkWay(Place from, Place to) {
   if (from == to || from == Place::Asleep) return {};
   // Going to bed she walks to its side and lies down there.
   if (to == Place::Asleep) to = Place::Bed;
-  if (!Standing(from) && !Standing(to)) return {};
+  if (!StandsAt(from) && !StandsAt(to)) return {};
   Point start, end;
   if (!SeenAt(from, start) || !SeenAt(to, end)) return {};
   std::vector<Point> way;

@@ -50,10 +50,11 @@ std::string_view TableItemName(TableItem item) {
 
 Point HeadPosition(Place place) { return kHeadPositions[static_cast<std::size_t>(place)]; }
 
-bool HeroineState::homeAndAwake() const {
-  return place == Place::Wardrobe || place == Place::Computer || place == Place::Table ||
-         place == Place::Bed;
+bool StandsAt(Place place) {
+  return place == Place::Wardrobe || place == Place::Computer || place == Place::Table || place == Place::Bed;
 }
+
+bool HeroineState::homeAndAwake() const { return StandsAt(place); }
 
 bool HeroineState::away() const { return place == Place::Shop || place == Place::Doctor; }
 

@@ -26,6 +26,8 @@ std::string_view TableItemName(TableItem item);
 
 // Where her head figure stands in each place (room coordinates).
 Point HeadPosition(Place place);
+// Whether she stands (or sits) in the room in this place, home and awake.
+bool StandsAt(Place place);
 
 struct HeroineState {
   // The eight vital parameters: signed and unclamped between two clamps.

@@ -239,10 +239,17 @@ QPointF RoomPoint(Point p) { return QPointF(p.left, p.top); }
 
 bool IsFace(const SceneObject& o) { return o.name == "lumgolova" || o.name == "onavvanne"; }
 
-// The part of the room an object can touch when drawn, a pixel of antialiasing included.
-QRect DrawnRect(const SceneObject& o) {
+// The box an object is drawn in: its own, save that the closed left door reaches over the seam to
+// the right one, so the doors meet.
+QRect BoxOf(const SceneObject& o) {
   QRect r(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
   if (o.name == "levdver" && o.rect.width > kMinReach) r.setRight(r.right() + 1);
+  return r;
+}
+
+// The part of the room an object can touch when drawn, a pixel of antialiasing included.
+QRect DrawnRect(const SceneObject& o) {
+  QRect r = BoxOf(o);
   if (o.clip) r &= QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height);
   return r.isEmpty() ? QRect() : r.adjusted(-1, -1, 1, 1);
 }
@@ -303,7 +310,6 @@ std::vector<SceneObject> StandingFigure(const std::vector<SceneObject>& scene) {
   return figure;
 }
 
-bool StandsAt(Place p) { return p == Place::Wardrobe || p == Place::Computer || p == Place::Table || p == Place::Bed; }
 
 }  // namespace
 
@@ -568,14 +574,12 @@ const SceneObject* RoomView::objectAt(QPointF p) const {
 }
 
 void RoomView::paintObject(QPainter& p, const SceneObject& o, QPointF offset) const {
-  QRectF rect(o.rect.left, o.rect.top, o.rect.width, o.rect.height);
+  const QRectF rect = BoxOf(o);
   const SavedPainter keep(p);
   if (o.clip) {
     if (o.clip->width <= 0 || o.clip->height <= 0) return;
     p.setClipRect(QRect(o.clip->left, o.clip->top, o.clip->width, o.clip->height), Qt::IntersectClip);
   }
-  // The closed left door reaches over the seam to the right one, so the doors meet.
-  if (o.name == "levdver" && o.rect.width > kMinReach) rect.setRight(rect.right() + 1);
   if (o.shape) {
     if (o.fill < 0 && o.outline < 0) return;
     if (PaintFurniture(p, o, rect)) return;
