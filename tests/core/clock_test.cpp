@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
+#include "app/timers.h"
 #include "fake_host.h"
 #include "life/clock.h"
 #include "text/cp1251.h"
@@ -84,6 +85,39 @@ TEST_F(Clock, MetabolismRulesTable) {
     c.setup(fresh);
     TimerSecTimer(fresh);
     EXPECT_EQ(fresh.hero.params(), c.want);
+  }
+}
+
+TEST_F(Clock, StarvingCostsHerAttitudeOnlyWithAutonomyOff) {
+  // Below 50 satiety she holds it against the user who should feed her; living by herself, she
+  // has only herself to blame. Satiety 40 also costs mood (below 300).
+  for (const bool autonomy : {false, true}) {
+    SCOPED_TRACE(autonomy ? "autonomy on" : "autonomy off");
+    Model fresh(host);
+    fresh.menu.samost = autonomy;
+    fresh.hero.Sytost = 40;
+    TimerSecTimer(fresh);
+    EXPECT_EQ(fresh.hero.Sytost, 38);
+    EXPECT_EQ(fresh.hero.Nastr, 499);
+    EXPECT_EQ(fresh.hero.Otnosh, autonomy ? 500 : 499);
+  }
+}
+
+// An interval of 0 or less stops a timer instead of firing it without pause.
+TEST(Timers, AnIntervalOfZeroOrLessStandsStillAndAnyOtherRuns) {
+  testing::FakeHost host;
+  Model m(host);
+  for (const TimerKind& timer : TimerTable()) {
+    SCOPED_TRACE(timer.name);
+    for (const int interval : {-1000, -1, 0, 1, 10000}) {
+      m.timers.*timer.interval = interval;
+      const auto running = RunningInterval(m, timer);
+      if (interval <= 0) {
+        EXPECT_FALSE(running.has_value()) << interval;
+      } else {
+        EXPECT_EQ(running, interval);
+      }
+    }
   }
 }
 

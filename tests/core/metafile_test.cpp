@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -180,6 +181,23 @@ TEST(Metafile, LyingLengthsAndCountsAreRefused) {
   for (const auto& c : cases) {
     EXPECT_FALSE(ParseMetafile(c.bytes).has_value()) << c.what;
     EXPECT_FALSE(IsShowablePicture(c.bytes)) << c.what;
+  }
+}
+
+// An opaque or clipped text record carries a rectangle before its string; the string is read after
+// it, whichever of the two flags is set.
+TEST(Metafile, AWmfTextWithARectangleIsReadPastTheRectangle) {
+  for (const std::uint16_t options : {std::uint16_t{0x2}, std::uint16_t{0x4}, std::uint16_t{0x6}}) {
+    std::string b = Fixture("drawing.wmf");
+    const std::size_t text = Find(b, false, 0x0A32);
+    Write16(b, text + 12, options);
+    b.insert(text + 14, std::string("\x05\x00\x06\x00\x50\x00\x60\x00", 8));
+    Write32(b, text, Read32(b, text) + 4);              // the record, in 16-bit words
+    Write32(b, 22 + 6, Read32(b, 22 + 6) + 4);          // the file
+    Write32(b, 22 + 12, std::max(Read32(b, 22 + 12), Read32(b, text)));  // the largest record
+    const auto file = ParseMetafile(b);
+    ASSERT_TRUE(file.has_value()) << options;
+    EXPECT_EQ(file->commands.back().text, "мир") << options;
   }
 }
 

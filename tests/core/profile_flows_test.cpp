@@ -66,6 +66,17 @@ TEST_F(ProfileFlowsTest, MainSaveStoresTheLiveStateInBothRecords) {
   EXPECT_TRUE(settings->Teach);
 }
 
+// The chooser's faces 1 to 35 are stored by number; anything else is the user's own face, 36.
+TEST_F(ProfileFlowsTest, EveryFaceOfTheChooserIsStoredAsItself) {
+  for (const auto& [chosen, stored] : {std::pair{1, 1}, {34, 34}, {35, 35}, {36, 36}, {0, 36}}) {
+    m.win.FaceNumber = chosen;
+    ASSERT_TRUE(sohrClick(m));
+    const auto profile = DecodeProfile(GameFolder::read("main.t10"));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->face, stored) << "face " << chosen;
+  }
+}
+
 // Every check mark a save stores: a flag the save forgot to write would quietly fall back to its
 // default at the next start. Each flag is flipped alone, saved, read from the bytes, and found
 // again after a restart.

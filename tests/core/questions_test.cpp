@@ -115,6 +115,16 @@ TEST_F(QuestionsTest, ClockRulesReadEachFieldOfTheHostClock) {
   }
 }
 
+// The day is said with two digits: a zero only before the days below 10.
+TEST_F(QuestionsTest, TheDayOfTheMonthHasTwoDigits) {
+  for (const auto& [day, answer] : {std::pair{1, "Сегодня 01-е."}, {9, "Сегодня 09-е."},
+                                    {10, "Сегодня 10-е."}, {31, "Сегодня 31-е."}}) {
+    host.clock = LocalTime{2027, 1, day, 0, 12, 0, 0};
+    clock("Какое сегодня число?");
+    EXPECT_EQ(reply(), answer) << "day " << day;
+  }
+}
+
 TEST_F(QuestionsTest, LaterClockRuleOverwritesTheEarlierAnswer) {
   const ClockCase cases[] = {
       {"Какой сегодня день? А месяц?", "month", "Сейчас март."},

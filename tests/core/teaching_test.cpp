@@ -129,6 +129,15 @@ TEST_F(Teaching, ThemePhrasesGoToTheListOfTheUsersMood) {
   EXPECT_EQ(Utf8(m.themes[kYouBase].MemoGood).back(), "Ты знаешь музыку?");
 }
 
+// Every subject from the first to the last learns a phrase that touches it.
+TEST_F(Teaching, ThemePhrasesReachTheFirstAndTheLastSubject) {
+  m.menu.Teach = true;
+  m.hero.HisNastr = 500;
+  say("Современное искусство и анекдоты");
+  EXPECT_EQ(Utf8(m.themes[SubjectBase(1)].MemoGood).back(), "Современное искусство и анекдоты");
+  EXPECT_EQ(Utf8(m.themes[SubjectBase(27)].MemoGood).back(), "Современное искусство и анекдоты");
+}
+
 TEST_F(Teaching, BadLanguageIsNeverLearnedAsAThemePhrase) {
   m.menu.Teach = true;
   say(ToUtf8(m.slova.Materno[0]) + " музыка");
