@@ -417,7 +417,7 @@ std::optional<std::vector<std::string>> ListLines(const Model& m, const std::str
   }
   if (name == "Reacword") return m.Reacword.lines();
   if (name == "Dialog") return m.Dialog.lines();
-  if (name == "protokol") return m.protokol;
+  if (name == "protokol") return m.protokol.lines();
   if (name == "OdezhdaList") return m.OdezhdaList;
   if (name == "GarderobType") return m.GarderobType;
   if (name == "MemoSubj") return m.MemoSubj;

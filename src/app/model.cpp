@@ -1,4 +1,4 @@
-// The model aggregate: construction and the protocol helpers.
+// The model aggregate: its design values.
 #include "app/model.h"
 
 #include "text/cp1251.h"
@@ -21,12 +21,6 @@ std::array<std::int32_t, 14> DesignRoomColours() {
 Model::Model(Host& platform) : host(platform), slova(LoadKeywordTables()) {
   win.UserNameEdit = ToCp1251("Человек");
   MemoText = {ToCp1251("Ничего примечательного...")};
-}
-
-void Model::AppendProtocol(std::string line) { protokol.push_back(std::move(line)); }
-
-std::string Model::HeroineLine(std::string_view suffix) const {
-  return hero.HeroineName + std::string(suffix);
 }
 
 }  // namespace tav

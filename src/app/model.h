@@ -8,6 +8,7 @@
 #include "app/builtin_tables.h"
 #include "state/heroine_state.h"
 #include "state/menu_switches.h"
+#include "state/protocol.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
@@ -66,7 +67,7 @@ struct Model {
   HeroineState hero;
   DialogueState dlg;
   DialogLog Dialog;
-  std::vector<std::string> protokol;
+  Protocol protokol;
   std::string Replika;  // the input line
   bool SayEnabled = true;
   TimerIntervals timers;
@@ -100,10 +101,6 @@ struct Model {
   std::array<std::int32_t, 14> roomColours = DesignRoomColours();
   FaceState face;
   DecorationState decor;
-
-  // Protocol lines: AppendProtocol(text) as it stands, HeroineLine(suffix) for lines about her.
-  void AppendProtocol(std::string line);
-  std::string HeroineLine(std::string_view suffix) const;
 };
 
 }  // namespace tav

@@ -84,7 +84,7 @@ void newgameClick(Model& m, NewGameSender sender) {
   NewDialog(m);
   m.Dialog.clear();
   SetReplika(m, {});
-  m.AppendProtocol(ToCp1251("Новая игра."));
+  m.protokol.appendUtf8("Новая игра.");
   if (!m.OdezhdaList.empty()) {
     m.SpisokOdezhdy =
         m.OdezhdaList[static_cast<std::size_t>(m.host.random(static_cast<int>(m.OdezhdaList.size())))];
@@ -97,7 +97,7 @@ void newgameClick(Model& m, NewGameSender sender) {
     // "OK" gives an empty name the default one; the close box takes the edit as it is.
     if (m.host.showModal(ModalWindow::Tnewface) == ModalClose::Ok) newfaceOKClick(m);
     m.hero.HeroineName = Cut(m.win.HeroineNameEdit, kNameLength);
-    m.AppendProtocol(ToCp1251("Новое имя: ") + m.hero.HeroineName);
+    m.protokol.append(ToCp1251("Новое имя: ") + m.hero.HeroineName);
     m.menu.samost = m.menu.zagrsamost;
   }
 

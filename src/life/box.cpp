@@ -34,7 +34,7 @@ void TakeThing(Model& m) {
   h.BoxOpen = true;
   h.ThingKind = m.host.random(kThingKindCount);
   h.ThingOnTable = true;
-  m.AppendProtocol(ToCp1251(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine));
+  m.protokol.append(ToCp1251(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine));
 }
 
 // The thing goes back into the box, which is left open.

@@ -72,7 +72,7 @@ void ReturnFromShop(Model& m) {
       !t[static_cast<std::size_t>(TableItem::gamburger)]) {
     m.hero.ShoppingBag = true;
   }
-  m.AppendProtocol(m.HeroineLine(ToCp1251(" сходила в магазин.")));
+  m.protokol.aboutHer(m.hero, " сходила в магазин.");
   Shift(m.hero.Bodrost, -70);
   m.hero.WantsShopping = false;
   if (ChangesWardrobeAfterShop(m)) SamostGarderobClick(m);
@@ -85,12 +85,12 @@ void ReturnFromDoctor(Model& m) {
   Shift(m.hero.Tvorch, -50);
   Shift(m.hero.Nastr, -50);
   m.hero.NoteOnTable = false;
-  m.AppendProtocol(m.HeroineLine(ToCp1251(" сходила в больницу.")));
+  m.protokol.aboutHer(m.hero, " сходила в больницу.");
 }
 
 void vodaClick(Model& m) {
   m.hero.Puddle = false;
-  m.AppendProtocol(ToCp1251("Вода возле ванны вытерта."));
+  m.protokol.appendUtf8("Вода возле ванны вытерта.");
 }
 
 void lumgolovaClick(Model& m) {

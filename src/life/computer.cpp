@@ -21,11 +21,11 @@ void sysblokClick(Model& m) {
   m.hero.ScreenSaver = false;
   if (m.hero.ComputerOn) {
     m.hero.ComputerOn = false;
-    m.AppendProtocol(ToCp1251("Компьютер выключен."));
+    m.protokol.appendUtf8("Компьютер выключен.");
   } else {
     m.hero.ComputerOn = true;
     m.hero.screenPhase = ScreenPhase::Booting;
-    m.AppendProtocol(ToCp1251("Компьютер включен."));
+    m.protokol.appendUtf8("Компьютер включен.");
   }
 }
 
@@ -52,7 +52,7 @@ void ComputerMinuteStep(Model& m) {
   } else if (h.ComputerOn && h.screenPhase != ScreenPhase::Booting &&
              h.screenPhase != ScreenPhase::Logo) {
     h.ScreenSaver = true;
-    m.AppendProtocol(ToCp1251("У компьютера никого нет. Работает хранитель экрана."));
+    m.protokol.appendUtf8("У компьютера никого нет. Работает хранитель экрана.");
     h.ScreenSaverPicture = m.host.random(2) + 1;
   }
 }
@@ -285,7 +285,7 @@ void newekranClick(Model& m) {
   m.hero.EkranPicture = other ? kind.otherPicture : kind.picture;
   kind.build(m, m.MemoText);
   ApplyChanges(m.hero, kind.changes);
-  if (kind.suffix != nullptr) m.AppendProtocol(m.HeroineLine(ToCp1251(kind.suffix)));
+  if (kind.suffix != nullptr) m.protokol.aboutHer(m.hero, kind.suffix);
 }
 
 void mouseClick(Model& m) {

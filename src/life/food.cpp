@@ -114,7 +114,7 @@ void ApplyChanges(HeroineState& h, const ParameterChanges& c) {
 
 void GiveItem(Model& m, TableItem item) {
   OnTable(m, item) = true;
-  m.AppendProtocol(m.HeroineLine(ToCp1251(Row(item).giveLine)));
+  m.protokol.aboutHer(m.hero, Row(item).giveLine);
 }
 
 void GiveFromMenu(Model& m, TableItem item) {
@@ -134,7 +134,7 @@ void EatItem(Model& m, TableItem item) {
   ApplyChanges(m.hero, row.eat);
   if (row.crumbs) m.hero.Crumbs = true;
   if (row.dinnerCrumbs) m.hero.DinnerCrumbs = true;
-  m.AppendProtocol(m.HeroineLine(ToCp1251(row.eatLine)));
+  m.protokol.aboutHer(m.hero, row.eatLine);
 }
 
 void FeedItem(Model& m, TableItem item) {
@@ -211,17 +211,17 @@ void ubrsostolaClick(Model& m) {
   m.hero.Crumbs = false;
   m.hero.DinnerCrumbs = false;
   m.hero.ThingOnTable = false;
-  m.AppendProtocol(ToCp1251("Со стола убрали все вещи."));
+  m.protokol.appendUtf8("Со стола убрали все вещи.");
 }
 
 void kroshkiClick(Model& m) {
   m.hero.Crumbs = false;
-  m.AppendProtocol(ToCp1251("Со стола убраны крошки."));
+  m.protokol.appendUtf8("Со стола убраны крошки.");
 }
 
 void kroshki2Click(Model& m) {
   m.hero.DinnerCrumbs = false;
-  m.AppendProtocol(ToCp1251("Со стола убраны крошки от обеда."));
+  m.protokol.appendUtf8("Со стола убраны крошки от обеда.");
 }
 
 void UnpackGroceries(Model& m) {
@@ -232,7 +232,7 @@ void UnpackGroceries(Model& m) {
   m.hero.TableItems.fill(true);
   m.hero.ShoppingBag = false;
   m.hero.NoteOnTable = false;
-  m.AppendProtocol(m.HeroineLine(ToCp1251(" выложила продукты на стол.")));
+  m.protokol.aboutHer(m.hero, " выложила продукты на стол.");
 }
 
 }  // namespace tav

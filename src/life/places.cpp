@@ -16,11 +16,11 @@ void Walk(Model& m, Place to, const char* protocolSuffix) {
   if (to == Place::Computer) m.hero.ScreenSaver = false;
   m.hero.place = to;
   zelnostClick(m);
-  if (protocolSuffix != nullptr) m.AppendProtocol(m.HeroineLine(ToCp1251(protocolSuffix)));
+  if (protocolSuffix != nullptr) m.protokol.aboutHer(m.hero, protocolSuffix);
 }
 
-void Protocol(Model& m, const char* utf8) { m.AppendProtocol(ToCp1251(utf8)); }
-void AboutHer(Model& m, const char* utf8suffix) { m.AppendProtocol(m.HeroineLine(ToCp1251(utf8suffix))); }
+void Log(Model& m, const char* utf8) { m.protokol.appendUtf8(utf8); }
+void AboutHer(Model& m, const char* utf8suffix) { m.protokol.aboutHer(m.hero, utf8suffix); }
 
 bool In(Place place, std::initializer_list<Place> places) {
   for (Place p : places) {
@@ -53,7 +53,7 @@ void gobathClick(Model& m) {
   AboutHer(m, " в ванне.");
   if (m.menu.bathshtora) {
     m.hero.CurtainDrawn = true;
-    Protocol(m, "Штора задернута.");
+    Log(m, "Штора задернута.");
   }
 }
 
@@ -61,7 +61,7 @@ void vstavaiClick(Model& m) {
   HeroineState& h = m.hero;
   if (h.inBath()) {
     h.Puddle = true;
-    Protocol(m, "Возле ванны - лужа воды.");
+    Log(m, "Возле ванны - лужа воды.");
     h.CurtainDrawn = false;
     // An open door is closed when she is asked to close it; a closed one is opened.
     h.BathDoorClosed = !h.BathDoorClosed && m.menu.CloseDoor;

@@ -18,7 +18,7 @@ void metlaClick(Model& m) {
   podush1Click(m);
   penaClick(m);
   closeshkafClick(m);
-  m.AppendProtocol(ToCp1251("Уборка комнаты..."));
+  m.protokol.appendUtf8("Уборка комнаты...");
 }
 
 void podush1Click(Model& m) {
@@ -31,7 +31,7 @@ void podush1Click(Model& m) {
     return;
   }
   m.hero.BedUnmade = false;
-  m.AppendProtocol(ToCp1251("Постель заправлена."));
+  m.protokol.appendUtf8("Постель заправлена.");
 }
 
 void penaClick(Model& m) {
@@ -43,12 +43,12 @@ void penaClick(Model& m) {
     return;
   }
   m.hero.BathFoam = false;
-  m.AppendProtocol(ToCp1251("Ванна вымыта."));
+  m.protokol.appendUtf8("Ванна вымыта.");
 }
 
 void korzinaClick(Model& m) {
   m.hero.BinFull = false;
-  m.AppendProtocol(ToCp1251("Мусор выброшен."));
+  m.protokol.appendUtf8("Мусор выброшен.");
 }
 
 }  // namespace tav

@@ -17,13 +17,13 @@ void SaveProtocolClick(Model& m) {
   const std::string path = m.host.chooseFile(dialog);
   if (path.empty()) return;
   std::string error;
-  if (!WriteLines(path, m.protokol, &error)) m.host.ioError(error + ". Протокол не сохранён.");
+  if (!WriteLines(path, m.protokol.lines(), &error)) m.host.ioError(error + ". Протокол не сохранён.");
 }
 
 ProtocolWindow::ProtocolWindow(WindowContext& context, QWidget* parent)
     : TaviolaWindow(context, parent, "TProtokolForm", QStringLiteral("Выполненные действия")) {
   protokol_ =
-      new ListMemo([this]() -> const std::vector<std::string>& { return m().protokol; }, {}, this);
+      new ListMemo([this]() -> const std::vector<std::string>& { return m().protokol.lines(); }, {}, this);
   protokol_->setObjectName(QStringLiteral("protokol"));
   protokol_->setAccessibleName(QStringLiteral("Выполненные действия"));
   protokol_->setMinimumSize(481, 321);

@@ -213,7 +213,7 @@ std::size_t GrowingBytes(const Model& m) {
   };
   lines(m.Dialog.lines());
   bytes += m.Dialog.size() * 64;  // each line's origin
-  lines(m.protokol);
+  lines(m.protokol.lines());
   lines(m.Reacword.lines());
   lines(m.OdezhdaList);
   for (const auto& base : m.themes) {

@@ -393,12 +393,13 @@ class WindowsTest : public QObject {
   void protocolShowsAndSavesTheList() {
     tav::testing::GameFolder folder;
     Fixture f;
-    f.model.protokol = Cp1251({"Новая игра.", "Тавиола легла спать."});
+    f.model.protokol.appendUtf8("Новая игра.");
+    f.model.protokol.appendUtf8("Тавиола легла спать.");
     f.windows.showProtocol();
     QWidget* window = f.windows.window(QStringLiteral("Выполненные действия"));
     auto* list = Child<QPlainTextEdit>(window, "protokol");
     QVERIFY(list->isReadOnly());
-    f.model.AppendProtocol(ToCp1251("Тавиола проснулась."));
+    f.model.protokol.appendUtf8("Тавиола проснулась.");
     f.windows.refresh();
     QCOMPARE(list->toPlainText(),
              QStringLiteral("Новая игра.\nТавиола легла спать.\nТавиола проснулась."));
@@ -409,7 +410,7 @@ class WindowsTest : public QObject {
     QVERIFY(f.host.errors.empty());
     f.host.fileAnswers = {"log.txt"};
     QTest::mouseClick(save, Qt::LeftButton);
-    QCOMPARE(tav::testing::GameFolder::read("log.txt"), tav::JoinLines(f.model.protokol));
+    QCOMPARE(tav::testing::GameFolder::read("log.txt"), tav::JoinLines(f.model.protokol.lines()));
   }
 
   // A release on a group's frame dresses that group's item alone; "Применить" dresses them all.
