@@ -24,7 +24,7 @@
 #include "life/note.h"
 #include "life/food.h"
 #include "life/places.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "app/profile_flows.h"
 
 namespace tav {

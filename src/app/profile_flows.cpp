@@ -14,7 +14,7 @@
 #include "dialogue/say.h"
 #include "life/food.h"
 #include "life/places.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/file_names.h"

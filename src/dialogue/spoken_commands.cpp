@@ -14,7 +14,7 @@
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 
 namespace tav {

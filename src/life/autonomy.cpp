@@ -8,7 +8,7 @@
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 
 namespace tav {
 namespace {

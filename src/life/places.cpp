@@ -122,9 +122,11 @@ void openshkafClick(Model& m) {
   m.hero.RightDoorOpen = true;
 }
 
-void closeshkafClick(Model& m) {
-  m.hero.LeftDoorOpen = false;
-  m.hero.RightDoorOpen = false;
+void closeshkafClick(Model& m) { CloseWardrobe(m.hero); }
+
+void CloseWardrobe(HeroineState& h) {
+  h.LeftDoorOpen = false;
+  h.RightDoorOpen = false;
 }
 
 void levdverMouseUp(Model& m) { m.hero.LeftDoorOpen = !m.hero.LeftDoorOpen; }

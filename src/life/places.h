@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "state/heroine_state.h"
 
 namespace tav {
 
@@ -32,6 +33,8 @@ void penaDblClick(Model& m);
 
 void openshkafClick(Model& m);
 void closeshkafClick(Model& m);
+// Both wardrobe doors shut.
+void CloseWardrobe(HeroineState& h);
 void levdverMouseUp(Model& m);
 void pravdverMouseUp(Model& m);
 void ruchkadvervannyMouseUp(Model& m);

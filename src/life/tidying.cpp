@@ -1,54 +1,52 @@
 // Cleaning the room: the broom, the bed, the bath and the bin.
 #include "life/tidying.h"
 
-#include "app/model.h"
 #include "life/places.h"
-#include "text/cp1251.h"
 
 namespace tav {
 
-void metlaClick(Model& m) {
-  if (!m.hero.BathDoorClosed && m.menu.CloseDoor) m.hero.BathDoorClosed = true;
-  m.hero.BinFull = true;
-  m.hero.BoxOpen = false;
-  m.hero.ThingOnTable = false;
-  m.hero.Crumbs = false;
-  m.hero.DinnerCrumbs = false;
-  m.hero.Puddle = false;
-  podush1Click(m);
-  penaClick(m);
-  closeshkafClick(m);
-  m.protokol.appendUtf8("Уборка комнаты...");
+void CleanRoom(HeroineState& h, const MenuSwitches& menu, Protocol& protocol) {
+  if (!h.BathDoorClosed && menu.CloseDoor) h.BathDoorClosed = true;
+  h.BinFull = true;
+  h.BoxOpen = false;
+  h.ThingOnTable = false;
+  h.Crumbs = false;
+  h.DinnerCrumbs = false;
+  h.Puddle = false;
+  MakeBed(h, protocol);
+  WashBath(h, protocol);
+  CloseWardrobe(h);
+  protocol.appendUtf8("Уборка комнаты...");
 }
 
-void podush1Click(Model& m) {
+void MakeBed(HeroineState& h, Protocol& protocol) {
   // While she sleeps a click on the bedding is a touch, not bed-making; cleaning the room then
   // leaves the bed as it is.
-  if (m.hero.asleep()) {
-    Shift(m.hero.Sexud, -20);
-    Shift(m.hero.Nastr, 20);
-    Shift(m.hero.Otnosh, 5);
+  if (h.asleep()) {
+    Shift(h.Sexud, -20);
+    Shift(h.Nastr, 20);
+    Shift(h.Otnosh, 5);
     return;
   }
-  m.hero.BedUnmade = false;
-  m.protokol.appendUtf8("Постель заправлена.");
+  h.BedUnmade = false;
+  protocol.appendUtf8("Постель заправлена.");
 }
 
-void penaClick(Model& m) {
+void WashBath(HeroineState& h, Protocol& protocol) {
   // While she bathes a click on the foam is a touch, not washing the bath.
-  if (m.hero.inBath()) {
-    Shift(m.hero.Sexud, -20);
-    Shift(m.hero.Nastr, 20);
-    Shift(m.hero.Otnosh, 30);
+  if (h.inBath()) {
+    Shift(h.Sexud, -20);
+    Shift(h.Nastr, 20);
+    Shift(h.Otnosh, 30);
     return;
   }
-  m.hero.BathFoam = false;
-  m.protokol.appendUtf8("Ванна вымыта.");
+  h.BathFoam = false;
+  protocol.appendUtf8("Ванна вымыта.");
 }
 
-void korzinaClick(Model& m) {
-  m.hero.BinFull = false;
-  m.protokol.appendUtf8("Мусор выброшен.");
+void EmptyBin(HeroineState& h, Protocol& protocol) {
+  h.BinFull = false;
+  protocol.appendUtf8("Мусор выброшен.");
 }
 
 }  // namespace tav

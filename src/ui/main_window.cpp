@@ -42,7 +42,7 @@
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
 #include "ui/room_view.h"

@@ -27,7 +27,7 @@
 #include "life/note.h"
 #include "life/places.h"
 #include "app/protocol.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "life/walk_way.h"
 #include "ui/picture_store.h"
 #include "ui/room_accessible.h"
