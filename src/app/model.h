@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/builtin_tables.h"
+#include "dialogue/builtin_tables.h"
 #include "state/heroine_state.h"
 #include "state/menu_switches.h"
 #include "state/protocol.h"
@@ -19,7 +19,7 @@
 #include "dialogue/dialog_log.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/keyword_tables.h"
-#include "dialogue/reaction_list.h"
+#include "dialogue/reaction_base.h"
 #include "life/chat.h"
 #include "life/clock.h"
 #include "life/data_lists.h"
@@ -82,7 +82,7 @@ struct Model {
   WindowLayout layout;
 
   ThemeBases themes;
-  ReactionList Reacword;
+  ReactionBase Reacword;
   std::vector<std::string> MemoSubj;
   BasesInMemory basesInMemory;
   SituationLists situations = LoadSituationLists();

@@ -11,7 +11,8 @@
 #include "bases/bases_in_memory.h"
 #include "bases/combined_theme.h"
 #include "dialogue/reaction_file.h"
-#include "dialogue/say.h"
+#include "app/dialogue_operations.h"
+#include "app/say.h"
 #include "life/food.h"
 #include "life/places.h"
 #include "app/life_operations.h"
@@ -62,7 +63,7 @@ std::int32_t ViewMode(const MenuSwitches& menu) {
 // nor set aside) is left alone: the lists lack what it holds.
 bool SaveTeachingBases(Model& m) {
   if (!m.basesInMemory.reacwordUnread) {
-    if (!WriteList(m, ExistingName("reacword.wrd"), m.Reacword)) return false;
+    if (!WriteList(m, ExistingName("reacword.wrd"), m.Reacword.entries())) return false;
     ReacwordSaved(m);
   }
   if (!m.basesInMemory.themesUnread) {

@@ -55,11 +55,14 @@ bool ReadRecord(Model& m, const std::string& path, Decode decode, Record& out, c
 // A list that cannot be read starts empty or at its default, and the exit saves that: the
 // unreadable file is set aside like a damaged record, or a passing read error would cost the
 // user the whole list.
+std::vector<std::string>& ListOf(std::vector<std::string>& list) { return list; }
+ReactionList& ListOf(ReactionBase& base) { return base.entries(); }
+
 template <typename List>
 bool LoadListIfPresent(Model& m, const std::string& path, List& list, const char* instead) {
   if (!FileExists(path)) return false;
   std::string error;
-  if (ReadList(path, list, &error)) return true;
+  if (ReadList(path, ListOf(list), &error)) return true;
   SetAsideDamaged(m, path, error, instead);
   return false;
 }

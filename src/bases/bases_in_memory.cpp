@@ -24,7 +24,7 @@ bool ThemesUnsaved(Model& m) {
 // write over. A file that could neither be read nor moved stays unread.
 void ReadReacword(Model& m) {
   const ListRead read =
-      ReadListOrSetAside(m, ExistingName("reacword.wrd"), m.Reacword, "база реплик осталась прежней");
+      ReadListOrSetAside(m, ExistingName("reacword.wrd"), m.Reacword.entries(), "база реплик осталась прежней");
   m.basesInMemory.reacwordUnread = read == ListRead::Kept;
   if (read != ListRead::Kept) ReacwordSaved(m);
 }

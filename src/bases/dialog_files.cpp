@@ -4,7 +4,8 @@
 #include "platform/host.h"
 #include "app/model.h"
 #include "dialogue/reaction_file.h"
-#include "dialogue/say.h"
+#include "app/dialogue_operations.h"
+#include "app/say.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 
@@ -48,14 +49,14 @@ void N22Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(false));
   if (path.empty()) return;
   std::string error;
-  if (!ReadReactionBase(path, m.Reacword, &error)) m.host.ioError(error + ". База реплик осталась прежней.");
+  if (!ReadReactionBase(path, m.Reacword.entries(), &error)) m.host.ioError(error + ". База реплик осталась прежней.");
 }
 
 void N21Click(Model& m) {
   const std::string path = m.host.chooseFile(BaseDialog(true));
   if (path.empty()) return;
   std::string error;
-  if (!WriteReactionBase(path, m.Reacword, &error)) {
+  if (!WriteReactionBase(path, m.Reacword.entries(), &error)) {
     m.host.ioError(error + ". База реплик в нём не сохранена.");
   }
 }

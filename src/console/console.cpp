@@ -8,7 +8,7 @@
 #include "console/console_host.h"
 #include "app/fields.h"
 #include "app/operations.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
 

@@ -17,7 +17,7 @@
 #include "console/console_host.h"
 #include "app/game_folder.h"
 #include "app/timers.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void Run(tav::Console& console, tav::Model& model, bool manual) {
     const int ready = poll(&input, 1, timeout);
     if (ready < 0) continue;  // a signal: checked at the top
     if (ready == 0) {
-      if (indexing) indexing = !tav::BuildIndexSlice(model);
+      if (indexing) indexing = !tav::BuildIndexSlice(model.Reacword, model.menu.ReacTeach);
       for (std::size_t t = 0; t < tav::kTimerCount; ++t) {
         if (!timers.isDue(t)) continue;
         console.tick(t);

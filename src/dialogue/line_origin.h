@@ -16,8 +16,4 @@ struct LineOrigin {
   bool badMood = false;  // a theme base's bad-mood list
 };
 
-// Where a line came from, told to the user in Russian (UTF-8), lists by the names the menus and
-// windows give them and lines counted from 1; empty for the user's own lines.
-std::string OriginText(const LineOrigin& origin);
-
 }  // namespace tav

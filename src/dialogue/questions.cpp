@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "app/model.h"
+#include "dialogue/dialogue_state.h"
 #include "dialogue/turn.h"
 #include "platform/calendar.h"
+#include "state/heroine_state.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -56,8 +57,8 @@ bool Holds(const Trigger& trigger, const std::string& key) {
   return false;
 }
 
-void Answer(Model& m, Turn& t, const char* stage, const char* rule, std::string reply) {
-  m.dlg.LastReply = std::move(reply);
+void Answer(DialogueState& dlg, Turn& t, const char* stage, const char* rule, std::string reply) {
+  dlg.LastReply = std::move(reply);
   t.ReplyFound = true;
   t.origin = {stage, rule};
 }
@@ -67,7 +68,7 @@ void Answer(Model& m, Turn& t, const char* stage, const char* rule, std::string 
 struct ClockRule {
   const char* name;
   Trigger trigger;
-  std::string (*answer)(Model&);
+  std::string (*answer)(const HeroineState&, Host&);
 };
 
 const std::vector<ClockRule>& ClockRules() {
@@ -77,30 +78,30 @@ const std::vector<ClockRule>& ClockRules() {
        {When({{"КОТОРЫЙ ЧАС", "СКОЛЬКО ВРЕМЯ", "СКОЛЬКО ВРЕМЕНИ", "СКОЛЬКО СЕЙЧАС ВРЕМ",
                "НА ЧАСАХ", "НАТИКАЛО"},
               {"?"}})},
-       [](Model& m) { return ToCp1251("Сейчас ") + ShortTime(m.host.now()) + "."; }},
+       [](const HeroineState&, Host& host) { return ToCp1251("Сейчас ") + ShortTime(host.now()) + "."; }},
       {"weekday",
        {When({kTodayOrNow, {"ДЕНЬ НЕДЕЛИ"}})},
-       [](Model& m) { return ToCp1251("Сегодня ") + WeekdayName(m.host.now().weekday) + "."; }},
+       [](const HeroineState&, Host& host) { return ToCp1251("Сегодня ") + WeekdayName(host.now().weekday) + "."; }},
       {"day",
        {When({kTodayOrNow, {"ДЕНЬ?", "ЧИСЛО"}})},
-       [](Model& m) {
-         const int day = m.host.now().day;
+       [](const HeroineState&, Host& host) {
+         const int day = host.now().day;
          const std::string twoDigits = (day < 10 ? "0" : "") + std::to_string(day);
          return ToCp1251("Сегодня ") + twoDigits + ToCp1251("-е.");
        }},
       {"month",
        {When({kTodayOrNow, {"МЕСЯЦ"}})},
-       [](Model& m) { return ToCp1251("Сейчас ") + MonthName(m.host.now().month) + "."; }},
+       [](const HeroineState&, Host& host) { return ToCp1251("Сейчас ") + MonthName(host.now().month) + "."; }},
       {"her name",
        {When({{"КАК ТЕБЯ ЗОВУТ", "КАК ТЕБЯ ЗВАТЬ", "КАК ТВОЕ ИМЯ"}})},
-       [](Model& m) { return ToCp1251("Меня зовут ") + m.hero.HeroineName + "."; }},
+       [](const HeroineState& h, Host&) { return ToCp1251("Меня зовут ") + h.HeroineName + "."; }},
       // Only a greeting: the name the user gives here is not taken as theirs.
       {"introduction",
        {When({{"МЕНЯ ЗОВУТ"}}, {" КАК ", "?"})},
-       [](Model& m) { return ToCp1251("Очень приятно. А меня - ") + m.hero.HeroineName + "."; }},
+       [](const HeroineState& h, Host&) { return ToCp1251("Очень приятно. А меня - ") + h.HeroineName + "."; }},
       {"user name",
        {When({{" КАК МЕНЯ ЗОВУТ"}})},
-       [](Model& m) { return ToCp1251("Тебя зовут ") + m.hero.UserName + "."; }},
+       [](const HeroineState& h, Host&) { return ToCp1251("Тебя зовут ") + h.UserName + "."; }},
   };
   return kRules;
 }
@@ -363,20 +364,20 @@ const std::string& OneOf(Host& host, const Texts& list) {
 }  // namespace
 
 // Every rule that holds answers, so a later one overwrites an earlier one.
-void ClockAndNameQuestions(Model& m, Turn& t) {
+void ClockAndNameQuestions(const HeroineState& h, Host& host, DialogueState& dlg, Turn& t) {
   for (const ClockRule& rule : ClockRules()) {
-    if (Holds(rule.trigger, m.dlg.PhraseKey)) {
-      Answer(m, t, "clock question", rule.name, rule.answer(m));
+    if (Holds(rule.trigger, dlg.PhraseKey)) {
+      Answer(dlg, t, "clock question", rule.name, rule.answer(h, host));
     }
   }
 }
 
-void StateQuestions(Model& m, Turn& t) {
+void StateQuestions(const HeroineState& h, Host& host, DialogueState& dlg, Turn& t) {
   for (const StateRule* rule : StateRules()) {
     if (t.ReplyFound) return;
-    if (!Holds(rule->trigger, m.dlg.PhraseKey)) continue;
-    if (const Row* row = FirstRow(*rule, m.hero)) {
-      Answer(m, t, "state question", rule->name, OneOf(m.host, row->answers));
+    if (!Holds(rule->trigger, dlg.PhraseKey)) continue;
+    if (const Row* row = FirstRow(*rule, h)) {
+      Answer(dlg, t, "state question", rule->name, OneOf(host, row->answers));
     }
   }
 }

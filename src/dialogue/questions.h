@@ -3,10 +3,14 @@
 
 namespace tav {
 
-struct Model;
+class Host;
+struct DialogueState;
+struct HeroineState;
 struct Turn;
 
-void ClockAndNameQuestions(Model& m, Turn& t);
-void StateQuestions(Model& m, Turn& t);
+// Every clock or name question the phrase asks is answered, a later one over an earlier one.
+void ClockAndNameQuestions(const HeroineState& h, Host& host, DialogueState& dlg, Turn& t);
+// The first question about how she is that the phrase asks, answered from her state.
+void StateQuestions(const HeroineState& h, Host& host, DialogueState& dlg, Turn& t);
 
 }  // namespace tav

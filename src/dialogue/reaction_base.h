@@ -1,58 +1,63 @@
-// The learnable reaction base: keyword entries with their answer variants.
+// The reaction base: its entries and the search index over them, kept together by one owner.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogue/reaction_list.h"
+
 namespace tav {
 
-struct Model;
-struct Turn;
+class ReactionIndex;
 
-enum class EntryKind { Keyword, Phrase, Other };
+// The entries are read and changed as a list; the index is derived from them alone and follows
+// their changes when it is next used, so the list never knows of it. Only a base that may be
+// changed hands out its index: bringing the index up to date is a change of the base's own.
+class ReactionBase {
+ public:
+  ReactionBase();
+  ReactionBase(const std::vector<std::string>& lines);  // NOLINT: a list of lines
+  // A copy starts without an index of its own; it is built when first searched.
+  ReactionBase(const ReactionBase& other);
+  ReactionBase(ReactionBase&& other) noexcept;
+  ReactionBase& operator=(const ReactionBase& other);
+  ReactionBase& operator=(ReactionBase&& other) noexcept;
+  ReactionBase& operator=(const std::vector<std::string>& lines);
+  ~ReactionBase();
 
-// One line of the base taken apart.
-struct ReactionEntry {
-  EntryKind kind = EntryKind::Other;
-  std::vector<std::string_view> keywords;  // the keyword part, or every field but the last
-  std::string_view answers;                // the answer part, or the last field
+  const ReactionList& entries() const { return entries_; }
+  ReactionList& entries() { return entries_; }
+
+  // The list's reading and changing, for the many places that see the base as its lines.
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  std::string_view operator[](std::size_t i) const { return entries_[i]; }
+  std::string_view back() const { return entries_.back(); }
+  std::vector<std::string> lines() const { return entries_.lines(); }
+  bool operator==(const std::vector<std::string>& other) const { return entries_ == other; }
+  std::uint64_t version() const { return entries_.version(); }
+  void push_back(std::string_view line) { entries_.push_back(line); }
+  void insert(std::size_t index, std::string_view line) { entries_.insert(index, line); }
+  void set(std::size_t index, std::string_view line) { entries_.set(index, line); }
+  void clear() { entries_.clear(); }
+  bool readLines(const std::function<long(char*, std::size_t)>& read, std::size_t expectedBytes) {
+    return entries_.readLines(read, expectedBytes);
+  }
+
+  // The search index, brought up to date with the entries first (built on first use).
+  ReactionIndex& index();
+  // Builds the index ahead of its first use, about `budget` entries' worth at a time; true once
+  // it is up to date (see ReactionIndex::buildSlice).
+  bool buildIndexSlice(std::size_t budget);
+
+ private:
+  ReactionList entries_;
+  std::unique_ptr<ReactionIndex> index_;
 };
-
-ReactionEntry ParseEntry(std::string_view line);
-// The variants of an answer part: a trailing empty one does not count; at most 60 are held.
-std::vector<std::string_view> AnswerVariants(std::string_view answers);
-
-// Answers from the first entry whose keywords the phrase holds (the list while ReacTeach is on,
-// reacword.wrd read afresh otherwise). False when the file could not be read: the user has been
-// told and the turn stops. The list is searched through its index; the file is read in blocks
-// and only as far as the first answer.
-bool ReactionBaseReply(Model& m, Turn& t);
-// The file side alone, reading `blockSize` bytes at a time (small blocks let tests put line ends
-// on block boundaries).
-bool ReactionFileReply(Model& m, Turn& t, std::size_t blockSize);
-// The same search trying every entry in turn and reading the whole file first: the reference
-// the fast search is held to.
-bool PlainReactionBaseReply(Model& m, Turn& t);
-
-// Builds a little more of the in-memory base's index, for a front-end's idle moments after
-// start-up: a base of a million entries takes a few hundred milliseconds to index, which the
-// window need not wait for. True once the index is complete (or the base is not held in memory),
-// and from then on until the base changes. A search that comes first finishes the index itself.
-inline constexpr std::size_t kIndexSliceEntries = 16384;
-bool BuildIndexSlice(const Model& m, std::size_t entries = kIndexSliceEntries);
-
-struct ProbeResult {
-  bool found = false;
-  bool known = false;  // the entry's keywords are exactly the key's
-  int index = -1;
-};
-
-// The search auto-teach runs with a key of words instead of the phrase; collects the keywords of
-// each tried entry into SlovaOtveta and points LastMatchIndex at the entry found.
-ProbeResult ProbeReaction(Model& m, std::string_view key);
-// The probe trying every entry in turn: the reference for the indexed one.
-ProbeResult PlainProbeReaction(Model& m, std::string_view key);
 
 }  // namespace tav

@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "dialogue/reaction_index.h"
 
 namespace tav {
 namespace {
@@ -53,7 +52,7 @@ ReactionList::ReactionList(ReactionList&& other) noexcept
     : version_(other.version_), lastChange_(other.lastChange_), lastIndex_(other.lastIndex_),
       blocks_(std::move(other.blocks_)), stored_(other.stored_), garbage_(other.garbage_),
       spans_(std::move(other.spans_)), pendingAt_(std::move(other.pendingAt_)),
-      pendingSpan_(std::move(other.pendingSpan_)), index_(std::move(other.index_)) {
+      pendingSpan_(std::move(other.pendingSpan_)) {
   other.clear();
 }
 ReactionList::~ReactionList() = default;
@@ -350,17 +349,6 @@ void ReactionList::changed(Change change, std::size_t index) {
   ++version_;
   lastChange_ = change;
   lastIndex_ = index;
-}
-
-ReactionIndex& ReactionList::index() const {
-  if (!index_) index_ = std::make_unique<ReactionIndex>();
-  index_->follow(*this);
-  return *index_;
-}
-
-bool ReactionList::buildIndexSlice(std::size_t budget) const {
-  if (!index_) index_ = std::make_unique<ReactionIndex>();
-  return index_->buildSlice(*this, budget);
 }
 
 std::size_t ReactionList::memoryBytes() const {

@@ -12,10 +12,8 @@
 
 namespace tav {
 
-class ReactionIndex;
-
-// Reading is line by line; every change goes through the few operations below, so that whatever
-// is derived from the entries (a search index) knows when to follow.
+// Reading is line by line; every change goes through the few operations below and is counted, so
+// that whatever is derived from the entries (the search index of ReactionBase) knows when to follow.
 //
 // A base of a million entries is most of what the program holds, so the lines are kept compactly:
 // their bytes one after another in large blocks, and per line only where its bytes are. A line
@@ -60,12 +58,6 @@ class ReactionList {
   enum class Change { Replaced, Appended, Inserted, Set };
   Change lastChange() const { return lastChange_; }
   std::size_t lastIndex() const { return lastIndex_; }
-
-  // The search index over the entries, brought up to date with them first (built on first use).
-  ReactionIndex& index() const;
-  // Builds the index ahead of its first use, about `budget` entries' worth at a time; true once
-  // it is up to date (see ReactionIndex::buildSlice).
-  bool buildIndexSlice(std::size_t budget) const;
 
   // Bytes held for the lines, for tests and benchmarks.
   std::size_t memoryBytes() const;
@@ -118,8 +110,6 @@ class ReactionList {
   mutable LargeVector<Span> spans_;
   mutable std::vector<std::size_t> pendingAt_;  // positions in the list, ascending
   mutable std::vector<Span> pendingSpan_;       // in the same order
-  // Derived from the lines alone, so reading the list may bring it up to date.
-  mutable std::unique_ptr<ReactionIndex> index_;
 };
 
 }  // namespace tav

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "app/model.h"
+#include "bases/theme_bases.h"
+#include "dialogue/builtin_tables.h"
+#include "dialogue/keyword_tables.h"
+#include "state/heroine_state.h"
 #include "dialogue/turn.h"
 #include "text/cp1251.h"
 
@@ -42,9 +45,9 @@ int BaseOfTheme(int theme) {
   return SubjectBase(theme);
 }
 
-void Answer(Model& m, Turn& t, int base, const char* stage) {
-  const PickedPhrase picked = PickPhrase(m, base);
-  m.dlg.LastReply = picked.phrase;
+void Answer(const PhraseSource& source, DialogueState& dlg, Turn& t, int base, const char* stage) {
+  const PickedPhrase picked = PickPhrase(source, base);
+  dlg.LastReply = picked.phrase;
   t.origin = PhraseOrigin(stage, picked);
   t.ReplyFound = true;
 }
@@ -64,13 +67,15 @@ bool IsLikeQuestion(std::string_view key) {
 
 }  // namespace
 
-PickedPhrase PickPhrase(Model& m, int base) {
-  const bool bad = m.hero.Nastr < m.dlg.MoodThreshold;
-  const auto& b = m.themes[static_cast<std::size_t>(base)];
+bool BadMood(const HeroineState& h, const DialogueState& dlg) { return h.Nastr < dlg.MoodThreshold; }
+
+PickedPhrase PickPhrase(const PhraseSource& from, int base) {
+  const bool bad = from.badMood;
+  const auto& b = from.themes[static_cast<std::size_t>(base)];
   const auto& list = bad ? b.MemoBad : b.MemoGood;
   std::string source = ThemeBaseName(base) + (bad ? ".bad" : ".good");
   if (list.empty()) return {{}, source + " (empty)", base, bad};
-  const int i = m.host.random(static_cast<int>(list.size()));
+  const int i = from.host.random(static_cast<int>(list.size()));
   return {list[static_cast<std::size_t>(i)], source + " #" + std::to_string(i), base, bad, i};
 }
 
@@ -78,23 +83,21 @@ LineOrigin PhraseOrigin(std::string stage, const PickedPhrase& picked) {
   return {std::move(stage), picked.source, picked.base, picked.index, picked.bad};
 }
 
-void DetectThemes(Model& m, Turn&) { ScoreThemes(m, m.dlg.PhraseKey); }
-
-void ScoreThemes(Model& m, std::string_view text) {
-  auto& score = m.dlg.ThemeScore;
-  const auto& themes = m.slova.Themes;
-  const auto& you = m.tables.YouForms;
-  const auto& me = m.tables.IForms;
+void ScoreThemes(const KeywordTables& slova, const BuiltinTables& tables, std::string_view text,
+                 ThemeWeights& score) {
+  const auto& themes = slova.Themes;
+  const auto& you = tables.YouForms;
+  const auto& me = tables.IForms;
   // The tables come with their matchers; a table changed since is searched key by key.
   std::vector<std::uint8_t> themeFound;
-  if (m.slova.ThemeMatcher.size() == themes.size()) {
-    m.slova.ThemeMatcher.scan(text, themeFound);
+  if (slova.ThemeMatcher.size() == themes.size()) {
+    slova.ThemeMatcher.scan(text, themeFound);
   } else {
     for (const auto& line : themes) themeFound.push_back(Occurs(text, line.key) ? 1 : 0);
   }
   std::vector<std::uint8_t> formFound;
-  if (m.tables.FormMatcher.size() == you.size() + me.size()) {
-    m.tables.FormMatcher.scan(text, formFound);
+  if (tables.FormMatcher.size() == you.size() + me.size()) {
+    tables.FormMatcher.scan(text, formFound);
   } else {
     for (const auto& form : you) formFound.push_back(Occurs(text, form) ? 1 : 0);
     for (const auto& form : me) formFound.push_back(Occurs(text, form) ? 1 : 0);
@@ -111,33 +114,33 @@ void ScoreThemes(Model& m, std::string_view text) {
   }
 }
 
-void LikingQuestions(Model& m, Turn& t) {
+void LikingQuestions(const PhraseSource& source, DialogueState& dlg, Turn& t) {
   if (t.ReplyFound || t.CommandDone) return;
-  const std::string& key = m.dlg.PhraseKey;
-  if (IsHabitQuestion(key) || IsLikeQuestion(key)) Answer(m, t, kLanswerBase, "like question");
+  const std::string& key = dlg.PhraseKey;
+  if (IsHabitQuestion(key) || IsLikeQuestion(key)) Answer(source, dlg, t, kLanswerBase, "like question");
 }
 
-void ThemeReply(Model& m, Turn& t) {
+void ThemeReply(const PhraseSource& source, DialogueState& dlg, Turn& t) {
   if (t.ReplyFound) return;
-  int theme = Heaviest(m.dlg.ThemeScore);
+  int theme = Heaviest(dlg.ThemeScore);
   if (theme == 0) {
-    if (Has(m.dlg.PhraseKey, "?")) return Answer(m, t, kAnswerBase, "universal answer");
-    theme = Heaviest(m.dlg.ThemeMemory);
+    if (Has(dlg.PhraseKey, "?")) return Answer(source, dlg, t, kAnswerBase, "universal answer");
+    theme = Heaviest(dlg.ThemeMemory);
   }
-  if (theme != 0) Answer(m, t, BaseOfTheme(theme), "theme reply");
+  if (theme != 0) Answer(source, dlg, t, BaseOfTheme(theme), "theme reply");
 }
 
-void EmptyPhrase(Model& m, Turn& t) {
+void EmptyPhrase(const PhraseSource& source, DialogueState& dlg, Turn& t) {
   if (t.ReplyFound || t.CommandDone) return;
-  const PickedPhrase picked = PickPhrase(m, kEmptyBase);
-  m.dlg.LastReply = picked.phrase;
+  const PickedPhrase picked = PickPhrase(source, kEmptyBase);
+  dlg.LastReply = picked.phrase;
   t.origin = PhraseOrigin("empty phrase", picked);
 }
 
-void UpdateThemeMemory(Model& m, const Turn&) {
+void UpdateThemeMemory(DialogueState& dlg) {
   for (int i = 1; i <= kThemeCount; ++i) {
-    Shift(m.dlg.ThemeMemory[static_cast<std::size_t>(i)],
-          static_cast<std::int64_t>(m.dlg.ThemeScore[static_cast<std::size_t>(i)]) - 1);
+    Shift(dlg.ThemeMemory[static_cast<std::size_t>(i)],
+          static_cast<std::int64_t>(dlg.ThemeScore[static_cast<std::size_t>(i)]) - 1);
   }
 }
 

@@ -4,7 +4,10 @@
 #include <initializer_list>
 
 #include "platform/host.h"
-#include "app/model.h"
+#include "dialogue/builtin_tables.h"
+#include "dialogue/dialogue_state.h"
+#include "dialogue/keyword_tables.h"
+#include "state/heroine_state.h"
 #include "dialogue/turn.h"
 #include "text/cp1251.h"
 
@@ -21,7 +24,7 @@ bool OccursAny(std::string_view text, std::initializer_list<const char*> parts) 
 bool OccursIn(std::string_view text, const char* part) { return Occurs(text, ToCp1251(part)); }
 
 // The user's mood is a track-bar position: every single change is limited to its range.
-void MoveHisNastr(Model& m, std::int64_t delta) { m.hero.setHisNastr(m.hero.HisNastr + delta); }
+void MoveHisNastr(HeroineState& h, std::int64_t delta) { h.setHisNastr(h.HisNastr + delta); }
 
 bool IsCompliment(std::string_view key) {
   if (OccursIn(key, "ТЫ ") &&
@@ -33,33 +36,32 @@ bool IsCompliment(std::string_view key) {
 
 }  // namespace
 
-void ApplyWordEffects(Model& m, Turn& t) {
-  const std::string& key = m.dlg.PhraseKey;
-  HeroineState& h = m.hero;
-  for (const auto& stem : m.slova.Materno) {
+void ApplyWordEffects(HeroineState& h, const KeywordTables& slova, const BuiltinTables& tables,
+                      const std::string& key, Turn& t) {
+  for (const auto& stem : slova.Materno) {
     if (!Occurs(key, stem)) continue;
     t.Profanity = true;
     Shift(h.Nastr, -70);
     Shift(h.Otnosh, -150);
-    MoveHisNastr(m, -20);
+    MoveHisNastr(h, -20);
   }
-  for (const auto& mark : m.tables.EmotionMarks) {
+  for (const auto& mark : tables.EmotionMarks) {
     if (!Occurs(key, mark.fragment)) continue;
     Shift(h.Nastr, mark.nastr);
-    MoveHisNastr(m, mark.hisNastr);
+    MoveHisNastr(h, mark.hisNastr);
   }
-  Shift(h.Nastr, TableSum(m.slova.EmoGirl, key));
-  Shift(h.Tvorch, TableSum(m.slova.Tvorch, key));
-  Shift(h.Sexud, TableSum(m.slova.Sexud, key));
-  for (const auto& line : m.slova.EmoYou) {
-    if (Occurs(key, line.key)) MoveHisNastr(m, line.value);
+  Shift(h.Nastr, TableSum(slova.EmoGirl, key));
+  Shift(h.Tvorch, TableSum(slova.Tvorch, key));
+  Shift(h.Sexud, TableSum(slova.Sexud, key));
+  for (const auto& line : slova.EmoYou) {
+    if (Occurs(key, line.key)) MoveHisNastr(h, line.value);
   }
-  Shift(h.Otnosh, TableSum(m.slova.Otnosh, key));
+  Shift(h.Otnosh, TableSum(slova.Otnosh, key));
   if (IsCompliment(key)) {
     Shift(h.Nastr, 30);
     Shift(h.Otnosh, 50);
     Shift(h.Tvorch, 5);
-    MoveHisNastr(m, 10);
+    MoveHisNastr(h, 10);
   }
   if (OccursAny(key, {"НЕ ОБИЖАЙСЯ", "ИЗВИНИ", "ПРОСТИ"})) {
     Shift(h.Nastr, 3);
@@ -67,16 +69,16 @@ void ApplyWordEffects(Model& m, Turn& t) {
   }
 }
 
-void ProfanityReaction(Model& m, Turn& t) {
+void ProfanityReaction(const KeywordTables& slova, Host& host, DialogueState& dlg, Turn& t) {
   if (!t.Profanity) return;
-  const auto& replies = m.slova.MatReac;
+  const auto& replies = slova.MatReac;
   std::string reply;
   if (!replies.empty()) {
-    const int i = m.host.random(static_cast<int>(replies.size()));
+    const int i = host.random(static_cast<int>(replies.size()));
     reply = replies[static_cast<std::size_t>(i)];
     t.origin = {"bad language", "MatReac #" + std::to_string(i), -1, i};
   }
-  m.dlg.LastReply = reply;
+  dlg.LastReply = reply;
   t.ReplyFound = true;
 }
 

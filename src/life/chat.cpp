@@ -7,7 +7,7 @@
 
 #include "platform/host.h"
 #include "app/model.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "life/speech.h"
 #include "app/profile_flows.h"
 #include "text/chosen_files.h"

@@ -25,6 +25,7 @@ class Protocol {
   const std::string& operator[](std::size_t i) const { return lines_[i]; }
   const std::string& front() const { return lines_.front(); }
   const std::string& back() const { return lines_.back(); }
+  bool operator==(const std::vector<std::string>& other) const { return lines_ == other; }
   auto begin() const { return lines_.begin(); }
   auto end() const { return lines_.end(); }
   void clear() { lines_.clear(); }

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 
 #include "app/model.h"
+#include "app/dialogue_operations.h"
+#include "app/say.h"
 #include "dialogue/teaching.h"
 
 namespace tav {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "app/origin_text.h"
 #include "app/model.h"
 #include "app/timers.h"
 #include "app/protocol.h"
@@ -31,8 +32,9 @@
 #include "appearance/outfits.h"
 #include "appearance/wardrobe.h"
 #include "bases/dialog_files.h"
-#include "dialogue/reaction_base.h"
-#include "dialogue/say.h"
+#include "dialogue/reaction_search.h"
+#include "app/say.h"
+#include "app/dialogue_operations.h"
 #include "dialogue/teaching.h"
 #include "life/autonomy.h"
 #include "life/box.h"
@@ -388,7 +390,7 @@ void MainWindow::FormShow() {
   auto* indexing = new QTimer(this);
   connect(indexing, &QTimer::timeout, this, [this, indexing] {
     indexing->setInterval(busy_ ? 100 : 0);
-    if (!busy_ && BuildIndexSlice(m_)) indexing->deleteLater();
+    if (!busy_ && BuildIndexSlice(m_.Reacword, m_.menu.ReacTeach)) indexing->deleteLater();
   });
   indexing->start(0);
 }

@@ -8,7 +8,7 @@
 #include "app/model.h"
 #include "fake_host.h"
 #include "life/care.h"
-#include "life/tidying.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
 

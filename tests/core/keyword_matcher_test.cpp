@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/builtin_tables.h"
+#include "dialogue/builtin_tables.h"
 #include "dialogue/keyword_matcher.h"
 #include "dialogue/keyword_tables.h"
 #include "text/cp1251.h"

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/origin_text.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
-#include "dialogue/say.h"
+#include "app/dialogue_operations.h"
+#include "app/say.h"
 #include "fake_host.h"
 #include "life/speech.h"
 #include "text/cp1251.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/origin_text.h"
 #include "app/model.h"
 #include "dialogue/normalize.h"
 #include "dialogue/questions.h"
@@ -33,14 +34,14 @@ class QuestionsTest : public ::testing::Test {
   Turn clock(const std::string& utf8) {
     setPhrase(utf8);
     Turn t;
-    ClockAndNameQuestions(m, t);
+    ClockAndNameQuestions(m.hero, host, m.dlg, t);
     return t;
   }
 
   Turn state(const std::string& utf8) {
     setPhrase(utf8);
     Turn t;
-    StateQuestions(m, t);
+    StateQuestions(m.hero, host, m.dlg, t);
     return t;
   }
 
@@ -144,12 +145,12 @@ TEST_F(QuestionsTest, ClockStageIgnoresAnEarlierReplyFound) {
   t.ReplyFound = true;
   m.dlg.LastReply = ToCp1251("Раньше");
   setPhrase("Привет");
-  ClockAndNameQuestions(m, t);
+  ClockAndNameQuestions(m.hero, host, m.dlg, t);
   EXPECT_EQ(reply(), "Раньше");
   EXPECT_TRUE(t.ReplyFound);
 
   setPhrase("Который час?");
-  ClockAndNameQuestions(m, t);
+  ClockAndNameQuestions(m.hero, host, m.dlg, t);
   EXPECT_EQ(reply(), "Сейчас 9:05.");
   EXPECT_EQ(t.origin.detail, "time");
 }
@@ -486,7 +487,7 @@ TEST_F(QuestionsStateTest, StaysSilentOnceAReplyIsFound) {
   m.dlg.LastReply = ToCp1251("Раньше");
   Turn t;
   t.ReplyFound = true;
-  StateQuestions(m, t);
+  StateQuestions(m.hero, host, m.dlg, t);
   EXPECT_EQ(reply(), "Раньше");
   EXPECT_TRUE(t.origin.stage.empty());
   EXPECT_TRUE(host.drawRanges.empty());

@@ -9,7 +9,7 @@
 
 #include "app/model.h"
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/reaction_index.h"
 #include "dialogue/turn.h"
 #include "fake_host.h"
@@ -111,8 +111,8 @@ class IndexedAgainstPlain : public ::testing::Test {
 
   template <typename Change>
   void change(Change c) {
-    c(indexed.Reacword);
-    c(plain.Reacword);
+    c(indexed.Reacword.entries());
+    c(plain.Reacword.entries());
   }
 
   void setDialogue(Generator& g) {
@@ -138,8 +138,8 @@ class IndexedAgainstPlain : public ::testing::Test {
   void turnAgrees(Generator& g) {
     setDialogue(g);
     Turn a, b;
-    ASSERT_TRUE(ReactionBaseReply(indexed, a));
-    ASSERT_TRUE(PlainReactionBaseReply(plain, b));
+    ASSERT_TRUE(ReactionBaseReply(indexed.Reacword, true, indexed.dlg, indexedHost, a));
+    ASSERT_TRUE(PlainReactionBaseReply(plain.Reacword.entries(), plain.menu.ReacTeach, plain.dlg, plainHost, b));
     EXPECT_EQ(indexed.dlg.LastReply, plain.dlg.LastReply);
     EXPECT_EQ(a.ReplyFound, b.ReplyFound);
     EXPECT_EQ(a.origin.detail, b.origin.detail);  // names the entry, with its current index
@@ -153,8 +153,8 @@ class IndexedAgainstPlain : public ::testing::Test {
       m->dlg.LastMatchIndex = -7;
       m->dlg.SlovaOtveta = {"before"};
     }
-    const ProbeResult a = ProbeReaction(indexed, key);
-    const ProbeResult b = PlainProbeReaction(plain, key);
+    const ProbeResult a = ProbeReaction(indexed.Reacword, indexed.dlg, key);
+    const ProbeResult b = PlainProbeReaction(plain.Reacword.entries(), plain.dlg, key);
     EXPECT_EQ(a.found, b.found);
     EXPECT_EQ(a.known, b.known);
     EXPECT_EQ(a.index, b.index);
@@ -254,7 +254,7 @@ TEST_F(IndexedAgainstPlain, SearchesAgreeBeforeDuringAndAfterASlicedBuild) {
 }
 
 // The positions a walk over the candidates for a phrase (UTF-8) names.
-std::vector<std::size_t> walk(const ReactionList& list, const char* text) {
+std::vector<std::size_t> walk(ReactionBase& list, const char* text) {
   ReactionIndex& index = list.index();
   index.start(ToCp1251(text), false);
   std::vector<std::size_t> positions;
@@ -265,7 +265,7 @@ std::vector<std::size_t> walk(const ReactionList& list, const char* text) {
 TEST(ReactionIndex, ASlicedBuildTakesThreePassesAndFinishesOnce) {
   std::vector<std::string> lines;
   for (int i = 0; i < 1000; ++i) lines.push_back(ToCp1251("КОТ") + std::to_string(i % 37) + ToCp1251("Ы||a"));
-  ReactionList list(lines);
+  ReactionBase list(lines);
   std::size_t slices = 1;
   while (!list.buildIndexSlice(100)) ++slices;
   EXPECT_EQ(slices, 30u);
@@ -305,13 +305,13 @@ TEST_F(IndexedAgainstPlain, EntriesOfHugeKeywordsStillAnswerInTheirPlace) {
     m->dlg.PrevReply.clear();
   }
   Turn a, b;
-  ReactionBaseReply(indexed, a);
-  PlainReactionBaseReply(plain, b);
+  ReactionBaseReply(indexed.Reacword, true, indexed.dlg, indexedHost, a);
+  PlainReactionBaseReply(plain.Reacword.entries(), plain.menu.ReacTeach, plain.dlg, plainHost, b);
   EXPECT_EQ(ToUtf8(indexed.dlg.LastReply), "длинно");
   EXPECT_EQ(indexed.dlg.LastMatchIndex, plain.dlg.LastMatchIndex);
   const std::string key = ToCp1251("ЧАЙ|") + huge + "|";
-  EXPECT_EQ(ProbeReaction(indexed, key).index, 1);
-  EXPECT_EQ(PlainProbeReaction(plain, key).index, 1);
+  EXPECT_EQ(ProbeReaction(indexed.Reacword, indexed.dlg, key).index, 1);
+  EXPECT_EQ(PlainProbeReaction(plain.Reacword.entries(), plain.dlg, key).index, 1);
 }
 
 // Insertions are held apart and moved into place in batches, by the list and by the index alike;
@@ -354,7 +354,7 @@ TEST_F(IndexedAgainstPlain, ThousandsOfInsertionsKeepEveryLineInItsPlace) {
 }
 
 TEST(ReactionIndex, SingleChangesAreFollowedWithoutRebuildingAndBurstsRebuild) {
-  ReactionList list(Cp({"ПРИВЕТ||a", "КОТ||b"}));
+  ReactionBase list(Cp({"ПРИВЕТ||a", "КОТ||b"}));
   ReactionIndex& index = list.index();
   EXPECT_EQ(index.rebuilds(), 1u);
   list.insert(0, ToCp1251("ЧАЙ||c"));
@@ -387,11 +387,11 @@ TEST(ReactionIndex, SingleChangesAreFollowedWithoutRebuildingAndBurstsRebuild) {
 // A copied list is searched through an index of its own; the original's keeps following the
 // original.
 TEST(ReactionIndex, CopiesAndMovesKeepTheirOwnIndexRight) {
-  ReactionList a(Cp({"ПРИВЕТ||a"}));
+  ReactionBase a(Cp({"ПРИВЕТ||a"}));
   a.index();
-  ReactionList b = a;
+  ReactionBase b = a;
   b.insert(0, ToCp1251("КОТ||b"));
-  ReactionList c = std::move(b);
+  ReactionBase c = std::move(b);
   a = c;
   a.push_back(ToCp1251("ЧАЙ||c"));
   EXPECT_EQ(walk(a, " КОТ ЧАЙ ПРИВЕТ "), (std::vector<std::size_t>{0, 1, 2}));
@@ -422,7 +422,7 @@ class FileInBlocks : public ::testing::Test {
       fastHost.drawRanges.clear();
       plainHost.drawRanges.clear();
       Turn a, b;
-      EXPECT_EQ(ReactionFileReply(fast, a, block), PlainReactionBaseReply(plain, b));
+      EXPECT_EQ(ReactionFileReply(fast.dlg, fastHost, a, block), PlainReactionBaseReply(plain.Reacword.entries(), plain.menu.ReacTeach, plain.dlg, plainHost, b));
       EXPECT_EQ(fast.dlg.LastReply, plain.dlg.LastReply);
       EXPECT_EQ(a.ReplyFound, b.ReplyFound);
       EXPECT_EQ(a.origin.detail, b.origin.detail);
@@ -458,12 +458,12 @@ TEST_F(FileInBlocks, RandomFilesGiveWhatTheWholeFileGives) {
 TEST_F(FileInBlocks, AMissingFileIsAnEmptyBaseAndAFolderIsAnError) {
   Generator g(7);
   Turn t;
-  EXPECT_TRUE(ReactionFileReply(fast, t, 16));
+  EXPECT_TRUE(ReactionFileReply(fast.dlg, fastHost, t, 16));
   EXPECT_FALSE(t.ReplyFound);
   std::filesystem::create_directory("reacword.wrd");
   Turn a, b;
-  EXPECT_FALSE(ReactionFileReply(fast, a, 16));
-  EXPECT_FALSE(PlainReactionBaseReply(plain, b));
+  EXPECT_FALSE(ReactionFileReply(fast.dlg, fastHost, a, 16));
+  EXPECT_FALSE(PlainReactionBaseReply(plain.Reacword.entries(), plain.menu.ReacTeach, plain.dlg, plainHost, b));
   ASSERT_EQ(fastHost.errors.size(), 1u);
   EXPECT_EQ(fastHost.errors, plainHost.errors);
 }

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
-#include "dialogue/say.h"
+#include "app/dialogue_operations.h"
+#include "app/say.h"
 #include "fake_host.h"
 #include "text/cp1251.h"
 

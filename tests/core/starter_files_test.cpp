@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "conversation.h"
+#include "app/dialogue_operations.h"
 #include "dialogue/teaching.h"
 #include "game_folder.h"
 

@@ -18,7 +18,7 @@ class ThemeReplies : public testing::Conversation {
 
   ThemeWeights scoresOf(const char* phrase) {
     m.dlg.ThemeScore.fill(0);
-    ScoreThemes(m, PhraseKeyOf(ToCp1251(phrase)));
+    ScoreThemes(m.slova, m.tables, PhraseKeyOf(ToCp1251(phrase)), m.dlg.ThemeScore);
     return m.dlg.ThemeScore;
   }
 };
@@ -111,7 +111,7 @@ TEST_F(ThemeReplies, SwitchingTheComputerOnWeighsLessAsATopic) {
 TEST_F(ThemeReplies, PickDrawsOnceOverTheWholeList) {
   m.themes[kTalkBase].MemoGood = {"a", "b", "c"};
   host.draws = {2};
-  const PickedPhrase p = PickPhrase(m, kTalkBase);
+  const PickedPhrase p = PickPhrase({m.themes, host, BadMood(m.hero, m.dlg)}, kTalkBase);
   EXPECT_EQ(p.phrase, "c");
   EXPECT_EQ(p.source, "talk.good #2");
   EXPECT_EQ(host.drawRanges, std::vector<int>{3});

@@ -20,7 +20,7 @@ class WordEffects : public testing::Conversation {
     m.hero.setParams({500, 500, 500, 500, 500, 500, 500, 500});
     m.hero.HisNastr = 500;
     m.dlg.PhraseKey = PhraseKeyOf(cpPhrase);
-    ApplyWordEffects(m, turn);
+    ApplyWordEffects(m.hero, m.slova, m.tables, m.dlg.PhraseKey, turn);
     return {m.hero.Nastr - 500, m.hero.Otnosh - 500, m.hero.Tvorch - 500, m.hero.Sexud - 500,
             m.hero.HisNastr - 500};
   }
@@ -57,7 +57,7 @@ TEST_F(WordEffects, EachTableAddsItsValuesAndOverlappingKeysAddUp) {
 TEST_F(WordEffects, UserMoodIsLimitedAtEverySingleChange) {
   m.dlg.PhraseKey = PhraseKeyOf(ToCp1251(":) плохо"));
   m.hero.HisNastr = 990;
-  ApplyWordEffects(m, turn);
+  ApplyWordEffects(m.hero, m.slova, m.tables, m.dlg.PhraseKey, turn);
   EXPECT_EQ(m.hero.HisNastr, 980);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/model.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "fake_host.h"
 #include "text/cp1251.h"
 
@@ -45,6 +45,7 @@ class Conversation : public ::testing::Test {
     return out;
   }
   static std::vector<std::string> Utf8(const ReactionList& cp) { return Utf8(cp.lines()); }
+  static std::vector<std::string> Utf8(const ReactionBase& cp) { return Utf8(cp.lines()); }
   // Every theme list holds one phrase naming it, so a reply shows which list it came from.
   void nameEveryThemeList() {
     for (int b = 0; b < kThemeBaseCount; ++b) {

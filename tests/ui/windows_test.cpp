@@ -20,6 +20,7 @@
 #include "appearance/face.h"
 #include "appearance/wardrobe.h"
 #include "bases/dialog_files.h"
+#include "app/dialogue_operations.h"
 #include "dialogue/teaching.h"
 #include "fake_host.h"
 #include "game_folder.h"

@@ -1,5 +1,5 @@
 // Requests she carries out when the user asks in words, and the data panel's code phrases.
-#include "dialogue/spoken_commands.h"
+#include "app/spoken_commands.h"
 
 #include <functional>
 #include <initializer_list>
@@ -253,7 +253,7 @@ std::vector<Command> MakeCommands() {
          return Any(k, {"СКАЖИ"}) && Any(k, {"ЧТО-НИБУДЬ"}) && !Any(k, {" О ", " ПРО ", " ОБ "});
        },
        [](Model& m, Turn& t) {
-         const PickedPhrase p = PickPhrase(m, kTalkBase);
+         const PickedPhrase p = PickPhrase({m.themes, m.host, BadMood(m.hero, m.dlg)}, kTalkBase);
          m.dlg.LastReply = p.phrase;
          t.ReplyFound = true;
          t.origin = PhraseOrigin("spoken command", p);
@@ -264,7 +264,7 @@ std::vector<Command> MakeCommands() {
          return Any(k, {"СКАЖИ"}) && Any(k, {"АНЕКДОТ"}) && !Any(k, {" О ", " ПРО ", " ОБ "});
        },
        [](Model& m, Turn& t) {
-         const PickedPhrase p = PickPhrase(m, SubjectBase(27));
+         const PickedPhrase p = PickPhrase({m.themes, m.host, BadMood(m.hero, m.dlg)}, SubjectBase(27));
          m.dlg.LastReply = p.phrase;
          t.ReplyFound = true;
          t.origin = PhraseOrigin("spoken command", p);

@@ -1,16 +1,18 @@
-// The say operation: every stage of a turn in its order, with every early exit.
-#include "dialogue/say.h"
+// The say operation: every stage of a turn in its order, with every early exit. The turn is where
+// the dialogue meets the rest of her: its stages read her state, a spoken command runs her
+// operations, and her reply is drawn from the theme bases.
+#include "app/say.h"
 
 #include "app/model.h"
+#include "app/profile_flows.h"
+#include "app/spoken_commands.h"
 #include "dialogue/normalize.h"
 #include "dialogue/questions.h"
-#include "dialogue/reaction_base.h"
-#include "dialogue/spoken_commands.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/teaching.h"
 #include "dialogue/theme_replies.h"
 #include "dialogue/turn.h"
 #include "dialogue/word_effects.h"
-#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -37,6 +39,8 @@ bool AsksToSwitchComputer(const Model& m) {
   return Contains(m.dlg.PhraseKey, komp) && Contains(m.dlg.PhraseKey, vkluchi);
 }
 
+PhraseSource Phrases(Model& m) { return {m.themes, m.host, BadMood(m.hero, m.dlg)}; }
+
 void PrepareTurn(Model& m, const Turn& t) {
   m.dlg.LastMatchIndex = -1;
   for (auto& weight : m.dlg.ThemeMemory) weight = weight < 0 ? 0 : weight;
@@ -49,12 +53,12 @@ void PrepareTurn(Model& m, const Turn& t) {
 
 // False when the turn had to stop (the reaction base file could not be read).
 bool RunReplyStages(Model& m, Turn& t) {
-  ProfanityReaction(m, t);
+  ProfanityReaction(m.slova, m.host, m.dlg, t);
   SilenceAndRepeat(m, t);
-  ClockAndNameQuestions(m, t);
-  if (!t.ReplyFound) StateQuestions(m, t);
+  ClockAndNameQuestions(m.hero, m.host, m.dlg, t);
+  if (!t.ReplyFound) StateQuestions(m.hero, m.host, m.dlg, t);
   SpokenCommands(m, t);
-  if (!t.ReplyFound && !ReactionBaseReply(m, t)) return false;
+  if (!t.ReplyFound && !ReactionBaseReply(m.Reacword, m.menu.ReacTeach, m.dlg, m.host, t)) return false;
   // An answer beginning with "@" silences the base for this phrase; the themes answer instead.
   if (StartsWith(m.dlg.LastReply, "@")) {
     m.dlg.LastReply.clear();
@@ -62,19 +66,19 @@ bool RunReplyStages(Model& m, Turn& t) {
     t.origin = {};
     m.dlg.LastMatchIndex = -1;
   }
-  if (!t.ReplyFound && !t.CommandDone && Contains(m.dlg.PhraseKey, "?")) LikingQuestions(m, t);
-  if (!t.ReplyFound) ThemeReply(m, t);
-  if (!t.ReplyFound && !t.CommandDone) EmptyPhrase(m, t);
+  if (!t.ReplyFound && !t.CommandDone && Contains(m.dlg.PhraseKey, "?")) LikingQuestions(Phrases(m), m.dlg, t);
+  if (!t.ReplyFound) ThemeReply(Phrases(m), m.dlg, t);
+  if (!t.ReplyFound && !t.CommandDone) EmptyPhrase(Phrases(m), m.dlg, t);
   return true;
 }
 
 void NormalTurn(Model& m, Turn& t) {
   m.hero.IdleTicks = 0;
-  if (TeachingCommand(m, t.P)) return;
+  if (TeachingCommand(m.Reacword, m.dlg, m.Dialog, m.menu.ReacTeach, t.P)) return;
 
   PrepareTurn(m, t);
-  DetectThemes(m, t);
-  ApplyWordEffects(m, t);
+  ScoreThemes(m.slova, m.tables, m.dlg.PhraseKey, m.dlg.ThemeScore);
+  ApplyWordEffects(m.hero, m.slova, m.tables, m.dlg.PhraseKey, t);
   const bool computerSwitch = AsksToSwitchComputer(m);
   if (computerSwitch) m.dlg.ThemeScore[kComputerTheme] -= 2;
 
@@ -89,18 +93,37 @@ void NormalTurn(Model& m, Turn& t) {
     m.Dialog.append(Speaker(m, m.hero.HeroineName, m.dlg.LastReply), t.origin);
   }
   if (computerSwitch) m.dlg.ThemeScore[kComputerTheme] += 2;
-  LearnThemePhrases(m, t, t.P, m.dlg.PhraseKey);
-  UpdateThemeMemory(m, t);
+  LearnThemePhrases(m.themes, m.dlg, m.menu.Teach, t.Profanity, m.hero.HisNastr, t.P, m.dlg.PhraseKey);
+  UpdateThemeMemory(m.dlg);
   m.dlg.PrevPhraseKey = m.dlg.PhraseKey;
 }
 
+// A line of a dialog the user types for both sides: logged, never answered; the lines before it
+// become the context of the next.
+void TeachingDialogTurn(Model& m, Turn& t) {
+  m.dlg.ThemeScore.fill(0);
+  m.Dialog.append(t.P);
+  ScoreThemes(m.slova, m.tables, UpperCyr(t.P), m.dlg.ThemeScore);
+  LearnThemePhrases(m.themes, m.dlg, m.menu.Teach, t.Profanity, m.hero.HisNastr, t.P, m.dlg.PhraseKey);
+  m.dlg.LastReply = t.P;
+  const auto& log = m.Dialog.lines();
+  const std::size_t n = log.size();
+  if (n > 1) m.dlg.PhraseKey = log[n - 2];
+  if (n > 2) m.dlg.PrevReply = log[n - 3];
+  if (n > 3) m.dlg.PrevPhraseKey = log[n - 4];
+}
+
 }  // namespace
+
+KeywordCounts CurrentKeywordCounts(const Model& m) { return KeywordCountsOf(m.win.KolvoAll, m.win.Kolvo); }
 
 void SayClick(Model& m) {
   Turn t;
   t.P = m.Replika;
   DataPanelCommands(m, t.P);
-  if (m.menu.AutoTeach && m.menu.ReacTeach && !StartsWith(t.P, ".")) AutoTeachStep(m, t.P);
+  if (m.menu.AutoTeach && m.menu.ReacTeach && !StartsWith(t.P, ".")) {
+    AutoTeachStep(m.Reacword, m.dlg, m.menu, CurrentKeywordCounts(m), t.P);
+  }
   if (m.menu.TeachRezhim) {
     TeachingDialogTurn(m, t);
   } else {
@@ -123,21 +146,6 @@ void SetReplika(Model& m, std::string text) {
   if (text == m.Replika) return;
   m.Replika = std::move(text);
   ReplikaChange(m);
-}
-
-void SleepSayClick(Model& m) { m.menu.SleepSay = !m.menu.SleepSay; }
-
-void NewDialog(Model& m) {
-  m.dlg.PhraseKey.clear();
-  m.dlg.LastReply.clear();
-  m.dlg.PrevReply.clear();
-  m.dlg.PrevPhraseKey.clear();
-  m.dlg.ThemeScore.fill(0);
-  m.dlg.ThemeMemory.fill(0);
-  m.dlg.SlovaRepliki.clear();
-  m.dlg.SlovaOtveta.clear();
-  m.dlg.VariantOtveta.clear();
-  m.Dialog.append(ToCp1251("[Начат новый диалог.]"));
 }
 
 }  // namespace tav

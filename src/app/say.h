@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "dialogue/teaching.h"
+
 namespace tav {
 
 struct Model;
@@ -15,9 +17,7 @@ void ReplikaKeyPress(Model& m, int key);
 void ReplikaChange(Model& m);
 // Puts text into the input line the way typing does (a change resets the idle count).
 void SetReplika(Model& m, std::string text);
-// "Говорить во сне и на улице".
-void SleepSayClick(Model& m);
-// "Начать новый диалог".
-void NewDialog(Model& m);
+// The keyword counts of the settings window "Ключевые слова", within their bounds.
+KeywordCounts CurrentKeywordCounts(const Model& m);
 
 }  // namespace tav

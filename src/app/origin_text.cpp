@@ -1,5 +1,5 @@
 // Telling the user where a line of hers came from, in the words the program's menus and windows use.
-#include "dialogue/line_origin.h"
+#include "app/origin_text.h"
 
 #include <string_view>
 

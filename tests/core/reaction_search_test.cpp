@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "conversation.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "game_folder.h"
 
 namespace tav {
@@ -161,7 +161,7 @@ TEST_F(ReactionBase, ProbeFindsKnownAndHalfKnownEntries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     m.dlg.LastMatchIndex = -1;
-    const ProbeResult r = ProbeReaction(m, ToCp1251(c.key));
+    const ProbeResult r = ProbeReaction(m.Reacword, m.dlg, ToCp1251(c.key));
     EXPECT_EQ(r.found, c.found);
     EXPECT_EQ(r.known, c.known);
     EXPECT_EQ(r.index, c.index);

@@ -1,5 +1,5 @@
 // Forms of "I" and "you" and the emotion marks, exactly as the dialogue engine expects them.
-#include "app/builtin_tables.h"
+#include "dialogue/builtin_tables.h"
 
 #include <array>
 #include <string_view>
