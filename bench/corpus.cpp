@@ -10,7 +10,7 @@
 #include <unordered_set>
 
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 
 namespace tav::bench {
 namespace {

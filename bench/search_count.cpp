@@ -15,7 +15,7 @@
 #include "app/model.h"
 #include "corpus.h"
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/turn.h"
 
 namespace {
@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
   m.Reacword = corpus.base(entries);
   m.dlg.PhraseKey = tav::PhraseKeyOf(corpus.noMatchPhrase);
   tav::Turn warm;
-  tav::ReactionBaseReply(m, warm);  // builds the index, as every turn after the first finds it
+  tav::ReactionBaseReply(m.Reacword, m.menu.ReacTeach, m.dlg, m.host, warm);  // builds the index, as every turn after the first finds it
 
   tav::Turn t;
   CALLGRIND_START_INSTRUMENTATION;
-  const bool ok = tav::ReactionBaseReply(m, t);
+  const bool ok = tav::ReactionBaseReply(m.Reacword, m.menu.ReacTeach, m.dlg, m.host, t);
   CALLGRIND_STOP_INSTRUMENTATION;
   std::printf("entries %zu, answered %s\n", entries, ok && t.ReplyFound ? "yes" : "no");
   return ok && !t.ReplyFound ? 0 : 1;

@@ -26,9 +26,9 @@
 #include "bases/theme_bases.h"
 #include "corpus.h"
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/reaction_index.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "dialogue/turn.h"
 #include "heap_count.h"
 #include "life/clock.h"
@@ -268,6 +268,11 @@ void MemoryTurn(benchmark::State& state, std::size_t n, bool match) {
   for (auto _ : state) SayOnce(m, phrase, turns);
 }
 
+bool IndexedSearch(Model& m, Turn& t) { return ReactionBaseReply(m.Reacword, true, m.dlg, m.host, t); }
+bool PlainSearch(Model& m, Turn& t) {
+  return PlainReactionBaseReply(m.Reacword.entries(), true, m.dlg, m.host, t);
+}
+
 template <typename Search>
 void SearchOnly(benchmark::State& state, std::size_t n, bool match, Search search) {
   Model& m = Talk(n);
@@ -302,8 +307,8 @@ void FileTurn(benchmark::State& state, std::size_t n, bool match) {
 void Probe(benchmark::State& state, std::size_t n, bool hit) {
   Model& m = Talk(n);
   const std::string& key = hit ? gSetup->corpus.lastEntryKey : gSetup->corpus.missKey;
-  if (ProbeReaction(m, key).found != hit) state.SkipWithError("the probe did not find as generated");
-  for (auto _ : state) benchmark::DoNotOptimize(ProbeReaction(m, key));
+  if (ProbeReaction(m.Reacword, m.dlg, key).found != hit) state.SkipWithError("the probe did not find as generated");
+  for (auto _ : state) benchmark::DoNotOptimize(ProbeReaction(m.Reacword, m.dlg, key));
 }
 
 // Learning a dialog file the way the menu command does, into a base of `entries` entries whose
@@ -375,7 +380,7 @@ int StartupChild(const std::string& folder) {
   const double shown = CpuSeconds() - cpuStart;
   const std::chrono::duration<double> wallShown = std::chrono::steady_clock::now() - start;
   std::size_t slices = 1;
-  while (!BuildIndexSlice(*m)) ++slices;
+  while (!BuildIndexSlice(m->Reacword, m->menu.ReacTeach)) ++slices;
   const double indexed = CpuSeconds() - cpuStart;
   const std::chrono::duration<double> wallIndexed = std::chrono::steady_clock::now() - start;
   std::printf("%.9f %.9f %.9f %.9f %zu %zu %zu %zu\n", shown, indexed, wallShown.count(), wallIndexed.count(),
@@ -469,13 +474,13 @@ void Register() {
   }
   for (const auto n : sizes) {
     benchmark::RegisterBenchmark(Name("search/no_match", n).c_str(), SearchOnly<bool (*)(Model&, Turn&)>, n,
-                                 false, &ReactionBaseReply)
+                                 false, &IndexedSearch)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark(Name("search/last_entry", n).c_str(), SearchOnly<bool (*)(Model&, Turn&)>, n,
-                                 true, &ReactionBaseReply)
+                                 true, &IndexedSearch)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark(Name("plain_search/no_match", n).c_str(), SearchOnly<bool (*)(Model&, Turn&)>,
-                                 n, false, &PlainReactionBaseReply)
+                                 n, false, &PlainSearch)
         ->Unit(kMillisecond);
     benchmark::RegisterBenchmark(Name("probe/miss", n).c_str(), Probe, n, false)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark(Name("probe/last_entry", n).c_str(), Probe, n, true)->Unit(kMicrosecond);

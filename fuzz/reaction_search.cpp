@@ -10,7 +10,7 @@
 
 #include "app/model.h"
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/reaction_list.h"
 #include "dialogue/turn.h"
 #include "fake_host.h"
@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Side* s : {&indexed, &plain}) Prepare(*s, key, prevReply, prevKey, draws);
 
     tav::Turn a, b;
-    TAV_FUZZ_CHECK(tav::ReactionBaseReply(indexed.model, a));
-    TAV_FUZZ_CHECK(tav::PlainReactionBaseReply(plain.model, b));
+    TAV_FUZZ_CHECK(tav::ReactionBaseReply(indexed.model.Reacword, indexed.model.menu.ReacTeach, indexed.model.dlg, indexed.model.host, a));
+    TAV_FUZZ_CHECK(tav::PlainReactionBaseReply(plain.model.Reacword.entries(), plain.model.menu.ReacTeach, plain.model.dlg, plain.model.host, b));
     TAV_FUZZ_CHECK(a.ReplyFound == b.ReplyFound);
     TAV_FUZZ_CHECK(indexed.model.dlg.LastReply == plain.model.dlg.LastReply);
     TAV_FUZZ_CHECK(indexed.model.dlg.LastMatchIndex == plain.model.dlg.LastMatchIndex);
@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto sep = probeKey.find("||");
     probeKey = sep != std::string::npos ? probeKey.substr(0, sep + 1) : probeKey + "|";
     for (Side* s : {&indexed, &plain}) Prepare(*s, key, {}, {}, {});
-    const tav::ProbeResult pa = tav::ProbeReaction(indexed.model, probeKey);
-    const tav::ProbeResult pb = tav::PlainProbeReaction(plain.model, probeKey);
+    const tav::ProbeResult pa = tav::ProbeReaction(indexed.model.Reacword, indexed.model.dlg, probeKey);
+    const tav::ProbeResult pb = tav::PlainProbeReaction(plain.model.Reacword.entries(), plain.model.dlg, probeKey);
     TAV_FUZZ_CHECK(pa.found == pb.found && pa.known == pb.known && pa.index == pb.index);
     TAV_FUZZ_CHECK(indexed.model.dlg.LastMatchIndex == plain.model.dlg.LastMatchIndex);
     TAV_FUZZ_CHECK(indexed.model.dlg.SlovaOtveta == plain.model.dlg.SlovaOtveta);

@@ -7,7 +7,7 @@
 
 #include "app/model.h"
 #include "bases/theme_bases.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "fuzz_support.h"
 #include "text/text_file.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/model.h"
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "dialogue/turn.h"
 #include "fake_host.h"
 #include "text/cp1251.h"
@@ -100,7 +100,7 @@ class ReactionCorpus : public ::testing::Test {
     m.dlg.LastReply.clear();
     m.dlg.LastMatchIndex = -1;
     Turn t;
-    EXPECT_TRUE(PlainReactionBaseReply(m, t));
+    EXPECT_TRUE(PlainReactionBaseReply(m.Reacword.entries(), true, m.dlg, host, t));
     if (!t.ReplyFound || m.dlg.LastReply.starts_with('@')) return -1;
     return m.dlg.LastMatchIndex;
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogue/normalize.h"
-#include "dialogue/reaction_base.h"
+#include "dialogue/reaction_search.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
 #include "text/text_file.h"

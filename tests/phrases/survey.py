@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds a conversation with a fresh heroine in a new game folder and rates every reply by its label.
 
-    survey.py CONSOLE PHRASES... [--floors] [--quiet] [--starter DIR] [--teaching on|off|both]
+    survey.py CONSOLE PHRASES... [--floors] [--quiet|--all] [--starter DIR] [--teaching on|off|both]
 
 Each phrase file holds one conversation of one style, said in order to one heroine (a fresh one
 per file). A line is
@@ -22,6 +22,7 @@ invite the user to go on (only for a phrase that is not a question). A reply of 
 from an entry the label does not name was read wrongly: the entry is meant for something else.
 Floors (--floors, with teaching on): at least 85% on topic, at most 5% read wrongly. --starter
 copies the .wrd files of DIR into the folder first, so edited bases can be tried without a build.
+The misses are printed for reading; --all prints every reply, --quiet only the figures.
 """
 import glob
 import os
@@ -182,7 +183,7 @@ def survey(console, files, teaching, starter, quiet):
             verdict = rate(phrase, reply, origin, base)
             totals[verdict] += 1
             count += 1
-            if not quiet and verdict != "on topic":
+            if (not quiet and verdict != "on topic") or "--all" in sys.argv:
                 print(f"[{verdict}] {phrase.style} ({phrase.where.rsplit(':', 1)[1]})\n"
                       f"  > {phrase.text}\n  {reply or '(молчит)'}\n  [{origin if reply else '-'}]")
     return totals, count

@@ -14,7 +14,7 @@
 #include "app/model.h"
 #include "app/startup.h"
 #include "appearance/decoration.h"
-#include "dialogue/say.h"
+#include "app/say.h"
 #include "life/places.h"
 #include "text/cp1251.h"
 #include "shown_window.h"
