@@ -33,7 +33,8 @@
 #include "heap_count.h"
 #include "life/clock.h"
 #include "app/profile_flows.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
 
 namespace tav::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include "bases/theme_bases.h"
 #include "fuzz_support.h"
 #include "life/chat.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 

@@ -6,7 +6,7 @@
 #include "app/model.h"
 #include "bases/combined_theme.h"
 #include "fuzz_support.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "fuzz_support.h"
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 

@@ -15,7 +15,7 @@
 #include "dialogue/turn.h"
 #include "fake_host.h"
 #include "fuzz_support.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bases/theme_bases.h"
 #include "app/say.h"
 #include "fuzz_support.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 

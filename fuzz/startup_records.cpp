@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
-#include "text/text_file.h"
+
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return tav::fuzz::EnterWorkFolder(); }
 

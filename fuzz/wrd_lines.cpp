@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 // No line keeps a line end or a NUL byte, and a list once written reads back as the same list.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

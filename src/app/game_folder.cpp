@@ -9,7 +9,9 @@
 
 #include "text/embedded.h"
 #include "text/file_names.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_error.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/model.h"
 #include "dialogue/reaction_file.h"
 #include "text/set_aside.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 

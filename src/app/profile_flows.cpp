@@ -19,7 +19,9 @@
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/file_names.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

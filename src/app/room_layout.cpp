@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "text/embedded.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

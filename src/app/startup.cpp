@@ -19,7 +19,8 @@
 #include "text/cp1251.h"
 #include "text/file_names.h"
 #include "text/set_aside.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/model.h"
 #include "text/chosen_files.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

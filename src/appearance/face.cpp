@@ -7,7 +7,7 @@
 #include "app/model.h"
 #include "appearance/decoration.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

@@ -7,7 +7,7 @@
 #include "life/places.h"
 #include "text/chosen_files.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

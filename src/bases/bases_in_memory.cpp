@@ -5,7 +5,7 @@
 #include "app/model.h"
 #include "bases/combined_theme.h"
 #include "text/file_names.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

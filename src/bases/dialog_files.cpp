@@ -7,7 +7,8 @@
 #include "app/dialogue_operations.h"
 #include "app/say.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/metafile.h"
 #include "app/fields.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

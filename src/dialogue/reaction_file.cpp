@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "dialogue/reaction_list.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
 
 namespace tav {
 

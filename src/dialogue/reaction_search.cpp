@@ -18,7 +18,8 @@
 #include "dialogue/reaction_index.h"
 #include "dialogue/turn.h"
 #include "text/file_names.h"
-#include "text/text_file.h"
+#include "text/file_read.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

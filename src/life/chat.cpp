@@ -14,7 +14,8 @@
 #include "text/cp1251.h"
 #include "text/edge_lines.h"
 #include "text/file_names.h"
-#include "text/text_file.h"
+#include "text/append_line.h"
+#include "text/atomic_write.h"
 
 namespace tav {
 namespace {

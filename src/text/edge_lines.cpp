@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "text/text_file.h"
+#include "text/file_read.h"
 
 namespace tav {
 namespace {

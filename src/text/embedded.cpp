@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 

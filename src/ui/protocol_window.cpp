@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/model.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
 
 namespace tav {
 

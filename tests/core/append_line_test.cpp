@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "game_folder.h"
-#include "text/text_file.h"
+#include "text/append_line.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

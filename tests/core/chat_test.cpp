@@ -12,7 +12,8 @@
 #include "conversation.h"
 #include "game_folder.h"
 #include "life/chat.h"
-#include "text/text_file.h"
+#include "io_faults_injected.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

@@ -8,7 +8,8 @@
 
 #include "game_folder.h"
 #include "text/edge_lines.h"
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

@@ -21,7 +21,7 @@
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

@@ -22,7 +22,8 @@
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "io_faults_injected.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

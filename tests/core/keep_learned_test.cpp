@@ -26,7 +26,7 @@
 #include "game_folder.h"
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

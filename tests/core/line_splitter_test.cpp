@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "text/line_splitter.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

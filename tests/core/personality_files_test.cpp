@@ -11,7 +11,7 @@
 #include "game_folder.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "io_faults_injected.h"
 
 namespace tav {
 namespace {

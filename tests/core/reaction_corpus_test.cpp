@@ -17,7 +17,7 @@
 #include "fake_host.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

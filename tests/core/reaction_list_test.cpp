@@ -10,7 +10,10 @@
 #include "dialogue/reaction_file.h"
 #include "dialogue/reaction_list.h"
 #include "game_folder.h"
-#include "text/text_file.h"
+#include "io_faults_injected.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
+#include "text/lines.h"
 
 namespace tav {
 namespace {

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "text/text_file.h"
+#include "io_faults_injected.h"
 
 namespace tav {
 namespace {

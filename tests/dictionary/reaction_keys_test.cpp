@@ -13,7 +13,7 @@
 #include "dialogue/reaction_search.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 #include "word_forms.h"
 
 namespace tav {

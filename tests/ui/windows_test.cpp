@@ -28,7 +28,7 @@
 #include "life/computer.h"
 #include "life/note.h"
 #include "text/cp1251.h"
-#include "text/text_file.h"
+#include "text/lines.h"
 #include "ui/qt_host.h"
 #include "ui/secondary_windows.h"
 #include "ui/theme_editor.h"

@@ -1,5 +1,7 @@
 // Tests of whole-file reading, line splitting and atomic replacement of files.
-#include "text/text_file.h"
+#include "text/atomic_write.h"
+#include "text/file_read.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
