@@ -24,12 +24,4 @@ struct Field {
 const std::vector<Field>& Fields();
 const Field* FindField(const std::string& name);
 
-// A control of a modal window, set from a key=value pair of the command that opened it.
-bool SetWindowControl(Model& m, ModalWindow window, const std::string& key, const std::string& value);
-
-// Lists by name: the dialog log, the protocol, data and theme lists.
-std::vector<std::string> ListNames();
-// The lines of a list (code page 1251); nullopt when there is no such list.
-std::optional<std::vector<std::string>> ListLines(const Model& m, const std::string& name);
-
 }  // namespace tav

@@ -7,6 +7,7 @@
 #include "console/arguments.h"
 #include "console/console_host.h"
 #include "app/fields.h"
+#include "app/named_lists.h"
 #include "app/operations.h"
 #include "app/say.h"
 #include "app/profile_flows.h"

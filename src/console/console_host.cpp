@@ -9,6 +9,7 @@
 #include "console/arguments.h"
 #include "platform/metafile.h"
 #include "app/fields.h"
+#include "app/window_controls.h"
 #include "text/cp1251.h"
 #include "text/file_read.h"
 
