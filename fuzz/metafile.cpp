@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 
 // A file that plays is a picture both programs show and keeps within the caps; its text is valid
 // UTF-8 for the painter.

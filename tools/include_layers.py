@@ -5,7 +5,8 @@
 
 Layers, bottom to top; a folder may include its own layer and those below it:
   0  text, platform       encodings and files; the seam to the platform (Host, time, geometry)
-  1  profile, state       the bytes of the records; the shared state types of the heroine
+  1  profile, state, picture   the bytes of the records; the shared state types of the heroine;
+                          the picture files the program plays itself (metafiles), for the front-ends
   2  dialogue, bases, life, appearance   the subsystems
   3  app                  the aggregate and the operations that span subsystems
   4  ui, console          the front-ends
@@ -20,7 +21,7 @@ import sys
 
 LAYERS = {
     "text": 0, "platform": 0,
-    "profile": 1, "state": 1,
+    "profile": 1, "state": 1, "picture": 1,
     "dialogue": 2, "bases": 2, "life": 2, "appearance": 2,
     "app": 3,
     "ui": 4, "console": 4,

@@ -7,7 +7,7 @@
 
 #include "app/model.h"
 #include "console/arguments.h"
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 #include "app/fields.h"
 #include "app/window_controls.h"
 #include "text/cp1251.h"

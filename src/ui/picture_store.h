@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "appearance/wardrobe.h"
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 
 namespace tav {
 

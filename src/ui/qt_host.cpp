@@ -9,7 +9,7 @@
 #include <QMessageBox>
 
 #include "app/model.h"
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 #include "text/cp1251.h"
 #include "ui/secondary_windows.h"
 #include "ui/user_name_dialog.h"

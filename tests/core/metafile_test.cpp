@@ -1,6 +1,6 @@
 // Playing the fixture metafiles (tests/fixtures/make_metafiles.py) into drawing commands, and
 // refusing broken ones.
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 
 #include <gtest/gtest.h>
 

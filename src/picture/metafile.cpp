@@ -1,6 +1,6 @@
 // A player of the common metafile records. Layouts follow the published EMF and WMF formats;
 // every number in a file is little-endian.
-#include "platform/metafile.h"
+#include "picture/metafile.h"
 
 #include <algorithm>
 #include <limits>
