@@ -18,16 +18,8 @@
 #include <unordered_map>
 
 #include "app/model.h"
+#include "app/room_reactions.h"
 #include "appearance/clothing.h"
-#include "life/autonomy.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/computer.h"
-#include "life/food.h"
-#include "life/note.h"
-#include "life/places.h"
-#include "app/protocol.h"
-#include "app/life_operations.h"
 #include "life/walk_way.h"
 #include "ui/picture_store.h"
 #include "ui/room_accessible.h"
@@ -162,73 +154,6 @@ bool PaintFurniture(QPainter& p, const SceneObject& o, const QRectF& r) {
   return true;
 }
 
-using Op = void (*)(Model&);
-
-std::unordered_map<std::string, RoomView::Reactions> MakeReactions() {
-  std::unordered_map<std::string, RoomView::Reactions> r;
-  auto click = [&r](const std::string& name, Op op) { r[name].click = op; };
-  auto dbl = [&r](const std::string& name, Op op) { r[name].doubleClick = op; };
-  auto up = [&r](const std::string& name, Op op) { r[name].mouseUp = op; };
-  click("vozleshkafa", vozleshkafaClick);
-  click("vozlecompa", vozlecompaClick);
-  click("zastolom", zastolomClick);
-  click("stol", zastolomClick);
-  click("krovat", krovatClick);
-  click("bath", bathClick);
-  dbl("bath", bathDblClick);
-  for (const char* name : {"podush1", "podush2", "postel1", "postel2", "postel3", "postel4"}) {
-    click(name, podush1Click);
-    dbl(name, podush1DblClick);
-  }
-  for (const char* name : {"pena", "pena2", "pena3", "pena4"}) {
-    click(name, penaClick);
-    dbl(name, penaDblClick);
-  }
-  click("metla", metlaClick);
-  click("voda", vodaClick);
-  click("korzina", korzinaClick);
-  up("levdver", levdverMouseUp);
-  up("dverlevr", levdverMouseUp);
-  up("pravdver", pravdverMouseUp);
-  up("dverpravr", pravdverMouseUp);
-  up("dvervanny", ruchkadvervannyMouseUp);
-  up("ruchkadvervanny", ruchkadvervannyMouseUp);
-  up("zanaves", zanavesMouseUp);
-  click("boxclose", boxcloseClick);
-  dbl("boxclose", boxcloseDblClick);
-  click("boxopen", boxopenClick);
-  dbl("boxopen", boxopenDblClick);
-  click("thing", thingClick);
-  dbl("thing", thingDblClick);
-  click("kroshki", kroshkiClick);
-  click("kroshki2", kroshki2Click);
-  const std::pair<const char*, Op> tableItems[] = {
-      {"sup", supClick},   {"pizza", pizzaClick}, {"gamburger", gamburgerClick}, {"tort", tortClick},
-      {"crem", cremClick}, {"tea", teaClick},     {"cofe", cofeClick},           {"pivo", pivoClick},
-      {"bokal", bokalClick}};
-  for (const auto& [name, op] : tableItems) click(name, op);
-  click("sysblok", sysblokClick);
-  click("mouse", mouseClick);
-  click("monitor", monitorClick);
-  click("zast", zastClick);
-  click("ekran", ekranClick);
-  click("clock", samostClick);
-  click("note", noteClick);
-  click("bloknot", bloknotClick);
-  click("lumgolova", lumgolovaClick);
-  click("lumstupni", lumstupniClick);
-  click("lumkoleni", lumkoleniClick);
-  click("levrb", levrbClick);
-  click("pravrb", pravrbClick);
-  for (const char* name : {"lumbust", "lumruki", "levra", "pravra"}) click(name, lumbustClick);
-  click("lumpopa", lumpopaClick);
-  for (int item = 0; item < kItemCount; ++item) {
-    r[std::string(ItemName(item))].click = [item](Model& m) { ItemClick(m, item); };
-  }
-  return r;
-}
-
-
 const QRect kWholeRoom(0, 0, kRoomWidth, kRoomHeight);
 constexpr int kFrameMs = 16;
 constexpr int kBlinkMs = 140;
@@ -312,12 +237,6 @@ std::vector<SceneObject> StandingFigure(const std::vector<SceneObject>& scene) {
 
 
 }  // namespace
-
-const RoomView::Reactions* RoomView::ReactionsOf(const std::string& name) {
-  static const auto reactions = MakeReactions();
-  const auto it = reactions.find(name);
-  return it == reactions.end() ? nullptr : &it->second;
-}
 
 RoomView::RoomView(Model& model, std::function<void(const std::function<void(Model&)>&)> run,
                    QWidget* parent)
@@ -463,7 +382,7 @@ QRect RoomView::targetRect(int index) const {
 int RoomView::focusedTarget() const { return targetIndex(focusKey_); }
 
 void RoomView::click(const std::string& object) {
-  const Reactions* r = ReactionsOf(object);
+  const RoomReactions* r = ReactionsOf(object);
   if (r == nullptr) return;
   if (r->mouseUp) run_(r->mouseUp);
   if (r->click) run_(r->click);
@@ -483,7 +402,7 @@ void RoomView::pressTwice(int index) {
   // As with the mouse: the first click of the two acts as a click, the second as a double click.
   const std::string object = t.object;
   click(object);
-  if (const Reactions* r = ReactionsOf(object); r->doubleClick) run_(r->doubleClick);
+  if (const RoomReactions* r = ReactionsOf(object); r->doubleClick) run_(r->doubleClick);
 }
 
 bool RoomView::moveFocus(int from, int step, bool wrap) {
@@ -810,7 +729,7 @@ void RoomView::mouseDoubleClickEvent(QMouseEvent* event) {
   doubleClicked_ = true;
   const SceneObject* o = objectAt(toRoom(event->position()));
   if (o == nullptr) return;
-  const Reactions* r = ReactionsOf(o->name);
+  const RoomReactions* r = ReactionsOf(o->name);
   if (r->doubleClick) run_(r->doubleClick);
 }
 

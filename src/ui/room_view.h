@@ -50,12 +50,6 @@ class RoomView : public QWidget {
   const SceneObject* objectAt(QPointF roomPoint) const;
   const std::vector<SceneObject>& scene() const { return scene_; }
 
-  // The operations a click, a double click and a mouse release on an object run.
-  struct Reactions {
-    std::function<void(Model&)> click, doubleClick, mouseUp;
-  };
-  static const Reactions* ReactionsOf(const std::string& name);
-
   // One thing of the room as the keyboard and a screen reader know it: a clickable object (the
   // parts of one thing merged), or a picture worth telling about. Bottom to top, as drawn.
   struct Target {
