@@ -4,6 +4,7 @@
 #include "platform/host.h"
 #include "app/list_files.h"
 #include "app/model.h"
+#include "app/record_fields.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
 #include "appearance/face.h"
@@ -50,15 +51,6 @@ bool WriteList(Model& m, const std::string& path, const ReactionList& list) {
   if (WriteReactionBase(path, list, &error)) return true;
   m.host.ioError(error + kSaveStopped);
   return false;
-}
-
-// An edit that does not hold a number keeps what the record last held.
-std::int32_t NumberOr(const std::string& text, std::int32_t previous) {
-  return ParseDecimal(text).value_or(previous);
-}
-
-std::int32_t ViewMode(const MenuSwitches& menu) {
-  return (menu.showroom ? 2 : 0) + (menu.showparametr ? 1 : 0);
 }
 
 // reacword.wrd and main.sbj. A file whose content never reached memory (it could be neither read
@@ -121,58 +113,15 @@ void newgameClick(Model& m, NewGameSender sender) {
   SetCaption(m);
 }
 
-void RefreshProfileRecord(Model& m, bool allFlags) {
-  ProfileRecord& r = m.profile;
-  r.heroineName = m.hero.HeroineName;
-  r.userName = Cut(m.win.UserNameEdit, kNameLength);
-  r.colours = m.roomColours;
-  if (allFlags) {
-    r.vestiprotokol = m.menu.vestiprotokol;
-    r.bathshtora = m.menu.bathshtora;
-    r.zagrsamost = m.menu.zagrsamost;
-    r.showoboi = m.menu.showoboi;
-    r.Teach = m.menu.Teach;
-    r.ReacTeach = m.menu.ReacTeach;
-    r.MustSave = m.menu.MustSave;
-  }
-  r.OdnaOdezhda = m.menu.OdnaOdezhda;
-  r.face = (m.win.FaceNumber >= 1 && m.win.FaceNumber <= 35) ? m.win.FaceNumber : 36;
-  r.params = m.hero.params();
-  for (int g = 0; g < kVariantGroups; ++g) {
-    r.wardrobe[static_cast<std::size_t>(g)] = ChosenVariant(m, g);
-  }
-}
-
 bool sohrClick(Model& m) {
   if (m.menu.MustSave && m.menu.ReacTeach && !SaveTeachingBases(m)) return false;
-  RefreshProfileRecord(m, true);
+  StoreProfile(m, m.profile, RecordFlow::MainSave);
   if (!Write(m, ExistingName("main.t10"), EncodeProfile(m.profile))) return false;
   if (!WriteList(m, ExistingName("main.clo"), m.OdezhdaList)) return false;
   if (!WriteList(m, ExistingName("main.clh"), m.GarderobType)) return false;
 
-  SettingsRecord& s = m.settings;
-  s.speed = m.win.Skorost;
-  s.chatInterval = NumberOr(m.win.ChatTime, s.chatInterval);
-  s.kolvoAll = NumberOr(m.win.KolvoAll, s.kolvoAll);
-  s.kolvo = NumberOr(m.win.Kolvo, s.kolvo);
-  s.zagrsamost = m.menu.zagrsamost;
-  s.WriteName = m.menu.WriteName;
-  s.OneLine = m.menu.OneLine;
-  s.ChatRandom = m.menu.ChatRandom;
-  s.Teach = m.menu.Teach;
-  s.ReacTeach = m.menu.ReacTeach;
-  s.AutoTeach = m.menu.AutoTeach;
-  s.PoluNewRepl = m.menu.PoluNewRepl;
-  s.NewVariantRepl = m.menu.NewVariantRepl;
-  s.MustSave = m.menu.MustSave;
-  s.SleepSay = m.menu.SleepSay;
-  s.chatFile = m.win.Imya;
-  s.width = m.win.Width;
-  s.height = m.win.Height;
-  s.lichnbase = m.menu.lichnbase;
-  s.currentGame = m.win.etaigra;
-  s.viewMode = ViewMode(m.menu);
-  return Write(m, ExistingName("tav10.dat"), EncodeSettings(s));
+  StoreSettings(m, m.settings);
+  return Write(m, ExistingName("tav10.dat"), EncodeSettings(m.settings));
 }
 
 void redakYourNameClick(Model& m) { m.host.showModal(ModalWindow::TChangeYourName); }
@@ -198,23 +147,10 @@ FileDialog ProfileDialog(bool save) {
 
 }  // namespace
 
-void ApplyRecordFlags(Model& m) {
-  const ProfileRecord& r = m.profile;
-  m.menu.vestiprotokol = r.vestiprotokol;
-  m.menu.bathshtora = r.bathshtora;
-  m.menu.zagrsamost = r.zagrsamost;
-  m.menu.showoboi = r.showoboi;
-  m.menu.Teach = r.Teach;
-  m.menu.ReacTeach = r.ReacTeach;
-  m.menu.MustSave = r.MustSave;
-  m.menu.OdnaOdezhda = r.OdnaOdezhda;
-  m.menu.N21Enabled = m.menu.N22Enabled = r.ReacTeach;
-}
-
 void saveasClick(Model& m) {
   const std::string path = m.host.chooseFile(ProfileDialog(true));
   if (path.empty()) return;
-  RefreshProfileRecord(m, false);
+  StoreProfile(m, m.profile, RecordFlow::SaveAs);
   if (!Write(m, path, EncodeProfile(m.profile))) return;
   if (!WriteList(m, CompanionName(path, ".clo"), m.OdezhdaList)) return;
   if (!WriteList(m, CompanionName(path, ".clh"), m.GarderobType)) return;
@@ -250,20 +186,10 @@ void loadgameClick(Model& m) {
   if (teachingWasOn && read(companion(".sbj"), m.MemoSubj, "словари и списки её фраз остались прежними")) {
     FromSubjClick(m);
   }
-  m.hero.HeroineName = Cut(m.profile.heroineName, kNameLength);
-  m.win.UserNameEdit = m.profile.userName;
-  RefreshUserName(m);
-  ApplyStoredFace(m);
-  m.hero.setParams(m.profile.params);
-  GarderPrimenClick(m);
-  ApplyStoredVariants(m, m.profile.wardrobe);
-  ApplyStoredColours(m);
-  ApplyStoredDecoration(m, false);
-  ApplyRecordFlags(m);
+  ApplyProfile(m, m.profile, RecordFlow::Open, {});
   // The record switching teaching on loads the bases as the menu would; the next main save
   // would otherwise write lists it never read over reacword.wrd and main.sbj.
   if (m.menu.ReacTeach && !teachingWasOn) LoadTeachingBases(m);
-  SetCaption(m);
   m.dlg.ThemeMemory.fill(0);
 }
 

@@ -26,13 +26,8 @@ void loadgameClick(Model& m);
 // Folders in the path are never touched, so companions always lie beside the profile.
 std::string CompanionName(const std::string& profilePath, const std::string& extension);
 
-// Fills the record from the live state; `allFlags` refreshes all eight flags, otherwise only
-// OdnaOdezhda (saving under another name keeps the stored seven).
-void RefreshProfileRecord(Model& m, bool allFlags);
 // "Тавиола 1.0 - " + her name.
 void SetCaption(Model& m);
-// The eight flags of the record become check marks; the base's file commands follow ReacTeach.
-void ApplyRecordFlags(Model& m);
 // Refreshes UserName from the name window's edit, cut to 30 characters.
 void RefreshUserName(Model& m);
 

@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "app/model.h"
+#include "app/record_fields.h"
 #include "app/view_mode.h"
 #include "appearance/clothing.h"
 #include "appearance/decoration.h"
@@ -102,62 +103,6 @@ void LoadOutfitFiles(Model& m) {
   if (m.OdezhdaList.empty()) m.menu.OdnaOdezhda = false;
 }
 
-// The start-up form of opening a personality: main.t10 with main.clo and main.clh.
-void ApplyMainProfile(Model& m) {
-  const ProfileRecord& r = m.profile;
-  m.hero.HeroineName = r.heroineName.substr(0, 30);
-  m.win.UserNameEdit = r.userName;
-  RefreshUserName(m);
-  ApplyStoredFace(m);
-  m.hero.setParams(r.params);
-  GarderPrimenClick(m);
-  ApplyStoredVariants(m, m.profile.wardrobe);
-  LoadOutfitFiles(m);
-  randodezhdaClick(m);
-  randbelieClick(m);
-  ApplyStoredColours(m);
-  ApplyStoredDecoration(m, true);
-  ApplyRecordFlags(m);
-  SetCaption(m);
-}
-
-void ApplySettings(Model& m) {
-  const SettingsRecord& s = m.settings;
-  m.win.Imya = s.chatFile;
-  m.win.Skorost = s.speed < 0 ? 0 : (s.speed > 5 ? 5 : s.speed);  // a track bar of 0..5
-  m.win.ChatTime = std::to_string(s.chatInterval);
-  m.win.KolvoAll = std::to_string(s.kolvoAll);
-  m.win.Kolvo = std::to_string(s.kolvo);
-  m.menu.zagrsamost = s.zagrsamost;
-  m.menu.WriteName = s.WriteName;
-  m.menu.OneLine = s.OneLine;
-  m.menu.ChatRandom = s.ChatRandom;
-  m.menu.Teach = s.Teach;
-  // Teaching switched on here needs the bases in memory as much as from the menu: the exit's
-  // save would otherwise write lists it never read over reacword.wrd and main.sbj.
-  const bool teachingWasOn = m.menu.ReacTeach;
-  m.menu.ReacTeach = s.ReacTeach;
-  if (m.menu.ReacTeach && !teachingWasOn) LoadTeachingBases(m);
-  m.menu.AutoTeach = s.AutoTeach;
-  m.menu.PoluNewRepl = s.PoluNewRepl;
-  m.menu.NewVariantRepl = s.NewVariantRepl;
-  m.menu.MustSave = s.MustSave;
-  m.menu.SleepSay = s.SleepSay;
-  m.win.Width = s.width;
-  m.win.Height = s.height;
-  m.menu.lichnbase = s.lichnbase;
-  m.win.etaigra = s.currentGame;
-  m.menu.showroom = s.viewMode != 0 && s.viewMode != 1;
-  m.menu.showparametr = s.viewMode != 0 && s.viewMode != 2;
-  smenavidaClick(m);
-  if (!m.menu.showroom && !m.menu.showparametr) {
-    m.layout.Dialog.width = m.win.Width - 16;
-    m.layout.Replika.width = m.win.Width - 95;
-    m.layout.Say.left = m.win.Width - 87;
-  }
-  podgonkaClick(m);
-}
-
 }  // namespace
 
 void FormShow(Model& m) {
@@ -187,7 +132,12 @@ void FormShow(Model& m) {
 
   if (hasProfile &&
       ReadRecord(m, profilePath, DecodeProfile, m.profile, "игра начата с настройками по умолчанию")) {
-    ApplyMainProfile(m);
+    // The start-up form of opening a personality: main.t10 with main.clo and main.clh.
+    ApplyProfile(m, m.profile, RecordFlow::Startup, [&m] {
+      LoadOutfitFiles(m);
+      randodezhdaClick(m);
+      randbelieClick(m);
+    });
   } else {
     if (hasProfile) m.menu.OdnaOdezhda = false;
     // The room is drawn with face 12 while the chooser's first button is checked, and the save
@@ -222,7 +172,7 @@ void FormShow(Model& m) {
   if (FileExists(settingsPath) &&
       ReadRecord(m, settingsPath, DecodeSettings, m.settings,
                  "программа запущена с настройками по умолчанию")) {
-    ApplySettings(m);
+    ApplySettings(m, m.settings);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/model.h"
+#include "app/record_fields.h"
 #include "app/room_scene.h"
 #include "fake_host.h"
 #include "game_folder.h"
@@ -23,7 +24,7 @@ class Decoration : public ::testing::Test {
   }
   // Saves m's profile record and reads it into a fresh model, as the next run would.
   ProfileRecord savedAndRead() {
-    RefreshProfileRecord(m, true);
+    StoreProfile(m, m.profile, RecordFlow::MainSave);
     const auto read = DecodeProfile(EncodeProfile(m.profile));
     EXPECT_TRUE(read.has_value());
     return read.value_or(ProfileRecord{});
