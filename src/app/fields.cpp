@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/model.h"
+#include "app/profile_flows.h"
 #include "dialogue/keyword_tables.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -133,7 +134,13 @@ std::vector<Field> MakeFields() {
                [](Model& m, const std::string& v) { return PlaceFromName(v, m.hero.place); }});
   f.push_back(TextField("HeroineName", [](Model& m) -> std::string& { return m.hero.HeroineName; }));
   f.push_back(TextField("UserName", [](Model& m) -> std::string& { return m.hero.UserName; }));
-  f.push_back(TextField("NewName", [](Model& m) -> std::string& { return m.win.UserNameEdit; }));
+  // The name window's edit is where the user's name lives; the name she uses follows it at once.
+  f.push_back({"NewName", [](const Model& m) { return ToUtf8(m.win.UserNameEdit); },
+               [](Model& m, const std::string& v) {
+                 m.win.UserNameEdit = ToCp1251(v);
+                 RefreshUserName(m);
+                 return true;
+               }});
 
   auto flag = [&](const char* name, bool HeroineState::*member) {
     f.push_back(BoolField(name, [member](Model& m) -> bool& { return m.hero.*member; }));

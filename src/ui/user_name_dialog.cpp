@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/model.h"
+#include "app/profile_flows.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -37,6 +38,7 @@ UserNameDialog::UserNameDialog(Model& model, QWidget* parent) : QDialog(parent),
 // There is no cancel: however the window closes, the name stays as typed.
 void UserNameDialog::done(int result) {
   m_.win.UserNameEdit = ToCp1251(NewName_->text().toStdString());
+  RefreshUserName(m_);
   QDialog::done(result);
 }
 

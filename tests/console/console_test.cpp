@@ -71,6 +71,16 @@ TEST_F(ConsoleTest, SetTakesTheRestOfTheLineVerbatim) {
   EXPECT_EQ(step("/get Worn"), "Worn=trus2 ubka1\n");
 }
 
+// The name window's edit is the user's name: she uses a new one at once, not from the next phrase on
+// (and a long one is cut to thirty letters, as the record keeps it).
+TEST_F(ConsoleTest, TheUsersNameFollowsTheNameWindowAtOnce) {
+  EXPECT_EQ(step("/set NewName Петя"), "");
+  EXPECT_EQ(step("/get UserName"), "UserName=Петя\n");
+  EXPECT_EQ(step("/op redakYourNameClick NewName=Очень-очень-длинное-имя-человека-без-конца"),
+            "# Введите свое имя\n");
+  EXPECT_EQ(step("/get UserName"), "UserName=Очень-очень-длинное-имя-челове\n");
+}
+
 TEST_F(ConsoleTest, QueuedDrawsAreTakenModuloTheirRange) {
   m.menu.OdnaOdezhda = false;
   step("/op razdetClick");
