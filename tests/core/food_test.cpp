@@ -75,7 +75,7 @@ TEST(FoodGive, EachHandlerPutsItsOwnItemOnTheTableAndDisablesOnlyItsGive) {
       EXPECT_EQ(s.onTable(other), other == c.item);
       EXPECT_EQ(GiveEnabled(s.m, other), other != c.item);
     }
-    EXPECT_EQ(s.m.protokol, std::vector<std::string>{Her(c.line)});
+    EXPECT_EQ(s.m.protokol.lines(), std::vector<std::string>{Her(c.line)});
     EXPECT_EQ(s.m.hero.params(), kBaseline);
     EXPECT_EQ(s.m.hero.place, Place::Wardrobe);
     EXPECT_TRUE(s.host.drawRanges.empty());
@@ -136,7 +136,7 @@ TEST(FoodEat, EachItemSitsHerAtTheTableChangesParametersLeavesCrumbsAndSaysSo) {
     EXPECT_EQ(m.hero.params(), c.after);
     EXPECT_EQ(m.hero.Crumbs, c.crumbs);
     EXPECT_EQ(m.hero.DinnerCrumbs, c.dinnerCrumbs);
-    EXPECT_EQ(m.protokol, std::vector<std::string>{Her(c.line)});
+    EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{Her(c.line)});
   }
 }
 
@@ -254,7 +254,7 @@ TEST(FoodFeed, PenaltyAppliesOnlyPastItsBoundAndThenGiveAndEatFollow) {
 TEST_F(FoodTest, FeedingADinnerAtNineHundredSaysGiveThenEat) {
   m.hero.Sytost = 900;
   kormsupClick(m);
-  EXPECT_EQ(m.protokol, (std::vector<std::string>{Her(" получила полную тарелку еды."),
+  EXPECT_EQ(m.protokol.lines(), (std::vector<std::string>{Her(" получила полную тарелку еды."),
                                                    Her(" основательно покушала.")}));
   EXPECT_EQ(m.hero.Sytost, 1600);
 }
@@ -280,7 +280,7 @@ TEST_F(FoodTest, ClearingTheTableRemovesEverythingAndEnablesEveryGive) {
     EXPECT_TRUE(GiveEnabled(m, h.item)) << TableItemName(h.item);
   }
   EXPECT_FALSE(m.hero.Crumbs || m.hero.DinnerCrumbs || m.hero.ThingOnTable);
-  EXPECT_EQ(m.protokol, std::vector<std::string>{ToCp1251("Со стола убрали все вещи.")});
+  EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{ToCp1251("Со стола убрали все вещи.")});
 }
 
 TEST_F(FoodTest, EachCrumbsPictureClearsOnlyItsOwnKind) {
@@ -292,7 +292,7 @@ TEST_F(FoodTest, EachCrumbsPictureClearsOnlyItsOwnKind) {
   kroshki2Click(m);
   EXPECT_TRUE(m.hero.Crumbs);
   EXPECT_FALSE(m.hero.DinnerCrumbs);
-  EXPECT_EQ(m.protokol, (std::vector<std::string>{ToCp1251("Со стола убраны крошки."),
+  EXPECT_EQ(m.protokol.lines(), (std::vector<std::string>{ToCp1251("Со стола убраны крошки."),
                                                    ToCp1251("Со стола убраны крошки от обеда.")}));
 }
 
@@ -320,7 +320,7 @@ TEST_F(FoodTest, UnpackingFillsTheTableKeepsACakeAndDrawsBeerThenHamburger) {
   }
   EXPECT_FALSE(m.hero.ShoppingBag);
   EXPECT_FALSE(m.hero.NoteOnTable);
-  EXPECT_EQ(m.protokol, std::vector<std::string>{Her(" выложила продукты на стол.")});
+  EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{Her(" выложила продукты на стол.")});
   EXPECT_EQ(m.hero.params(), kBaseline);
 
   UnpackGroceries(m);  // the bag is empty now: one tick unpacks it once
