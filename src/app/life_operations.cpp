@@ -2,9 +2,74 @@
 #include "app/life_operations.h"
 
 #include "app/model.h"
+#include "appearance/clothing.h"
+#include "life/care.h"
+#include "life/places.h"
 #include "life/tidying.h"
 
 namespace tav {
+
+void gotoshkafClick(Model& m) { WalkTo(m.hero, m.protokol, Place::Wardrobe); }
+void gotocompClick(Model& m) { WalkTo(m.hero, m.protokol, Place::Computer); }
+void gotostolClick(Model& m) { WalkTo(m.hero, m.protokol, Place::Table); }
+void gotobedClick(Model& m) { WalkTo(m.hero, m.protokol, Place::Bed); }
+
+void gosleepClick(Model& m) {
+  razdetClick(m);
+  LieDownToSleep(m.hero, m.protokol);
+}
+
+void gobathClick(Model& m) {
+  razdetClick(m);
+  GetIntoBath(m.hero, m.protokol, m.menu.bathshtora);
+}
+
+void vstavaiClick(Model& m) {
+  if (GetUp(m.hero, m.protokol, m.menu.CloseDoor)) randbelieClick(m);
+}
+
+void vstanClick(Model& m) {
+  if (m.hero.asleep() || m.hero.inBath()) {
+    vstavaiClick(m);
+  } else if (m.hero.place == Place::Table) {
+    gotoshkafClick(m);
+  }
+}
+
+void vozleshkafaClick(Model& m) { ComeTo(m.hero, m.protokol, Place::Wardrobe); }
+void zastolomClick(Model& m) { ComeTo(m.hero, m.protokol, Place::Table); }
+void vozlecompaClick(Model& m) { ComeTo(m.hero, m.protokol, Place::Computer); }
+
+void krovatClick(Model& m) {
+  if (m.hero.place == Place::Bed) {
+    gosleepClick(m);
+  } else {
+    ComeTo(m.hero, m.protokol, Place::Bed);
+  }
+}
+
+void bathClick(Model& m) {
+  if (m.hero.inBath()) {
+    BathTouch(m);
+  } else if (ReachesByClick(m.hero.place, Place::Bath)) {
+    gobathClick(m);
+  }
+}
+
+void podush1DblClick(Model& m) { vstavaiClick(m); }
+
+void bathDblClick(Model& m) {
+  if (m.hero.inBath()) vstavaiClick(m);
+}
+
+void penaDblClick(Model& m) { bathDblClick(m); }
+
+void openshkafClick(Model& m) { OpenWardrobe(m.hero); }
+void closeshkafClick(Model& m) { CloseWardrobe(m.hero); }
+void levdverMouseUp(Model& m) { ToggleLeftDoor(m.hero); }
+void pravdverMouseUp(Model& m) { ToggleRightDoor(m.hero); }
+void ruchkadvervannyMouseUp(Model& m) { ToggleBathDoor(m.hero); }
+void zanavesMouseUp(Model& m) { ToggleCurtain(m.hero); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

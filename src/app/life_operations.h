@@ -7,6 +7,39 @@ namespace tav {
 
 struct Model;
 
+// The four walks; each works from any place.
+void gotoshkafClick(Model& m);
+void gotocompClick(Model& m);
+void gotostolClick(Model& m);
+void gotobedClick(Model& m);
+
+// Lying down and getting into the bath undress her first.
+void gosleepClick(Model& m);
+void gobathClick(Model& m);
+// She gets up from the bed or out of the bath, and puts on underwear.
+void vstavaiClick(Model& m);
+// "Вставай" of the menu: gets up, or leaves the table.
+void vstanClick(Model& m);
+
+// Clicks on the room, each acting only from the places it names.
+void vozleshkafaClick(Model& m);
+void zastolomClick(Model& m);
+void vozlecompaClick(Model& m);
+// By the bed she lies down; from elsewhere she comes to it.
+void krovatClick(Model& m);
+// In the bath a click is a touch; from elsewhere she gets into it.
+void bathClick(Model& m);
+void podush1DblClick(Model& m);
+void bathDblClick(Model& m);
+void penaDblClick(Model& m);
+
+void openshkafClick(Model& m);
+void closeshkafClick(Model& m);
+void levdverMouseUp(Model& m);
+void pravdverMouseUp(Model& m);
+void ruchkadvervannyMouseUp(Model& m);
+void zanavesMouseUp(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

@@ -10,6 +10,7 @@
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/places.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 
