@@ -3,7 +3,9 @@
 
 #include "app/model.h"
 #include "appearance/clothing.h"
+#include "life/box.h"
 #include "life/care.h"
+#include "life/note.h"
 #include "life/places.h"
 #include "life/tidying.h"
 
@@ -70,6 +72,18 @@ void levdverMouseUp(Model& m) { ToggleLeftDoor(m.hero); }
 void pravdverMouseUp(Model& m) { ToggleRightDoor(m.hero); }
 void ruchkadvervannyMouseUp(Model& m) { ToggleBathDoor(m.hero); }
 void zanavesMouseUp(Model& m) { ToggleCurtain(m.hero); }
+
+void boxcloseClick(Model& m) { OpenBox(m.hero); }
+void boxopenClick(Model& m) { CloseBox(m.hero); }
+void boxopenDblClick(Model& m) { TakeThing(m.hero, m.protokol, m.host); }
+void boxcloseDblClick(Model& m) { TakeThing(m.hero, m.protokol, m.host); }
+void thingClick(Model& m) { PutThingBack(m.hero); }
+void thingDblClick(Model& m) { PutThingBack(m.hero); }
+void datthingClick(Model& m) { GiveThing(m.hero, m.protokol, m.host); }
+
+void noteClick(Model& m) { ReadNote(m.hero, m.host); }
+void givenoteClick(Model& m) { ShowNote(m.host); }
+void NoteClosed(Model& m) { TakeNoteAway(m.hero); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

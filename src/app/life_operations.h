@@ -40,6 +40,22 @@ void pravdverMouseUp(Model& m);
 void ruchkadvervannyMouseUp(Model& m);
 void zanavesMouseUp(Model& m);
 
+// A click on the closed box opens it, on the open box closes it; a double click on either takes a
+// thing out onto the table, and a click on the thing puts it back.
+void boxcloseClick(Model& m);
+void boxopenClick(Model& m);
+void boxopenDblClick(Model& m);
+void boxcloseDblClick(Model& m);
+void thingClick(Model& m);
+void thingDblClick(Model& m);
+void datthingClick(Model& m);
+
+// A click on the note reads it in a modal window; "givenote" shows it beside the room; closing
+// that window takes the note off the table.
+void noteClick(Model& m);
+void givenoteClick(Model& m);
+void NoteClosed(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

@@ -25,7 +25,7 @@
 #include "game_folder.h"
 #include "life/clock.h"
 #include "life/computer.h"
-#include "life/note.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
 #include "ui/qt_host.h"
