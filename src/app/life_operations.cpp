@@ -3,6 +3,7 @@
 
 #include "app/model.h"
 #include "appearance/clothing.h"
+#include "appearance/wardrobe.h"
 #include "life/box.h"
 #include "life/care.h"
 #include "life/note.h"
@@ -52,7 +53,7 @@ void krovatClick(Model& m) {
 
 void bathClick(Model& m) {
   if (m.hero.inBath()) {
-    BathTouch(m);
+    BathTouch(m.hero);
   } else if (ReachesByClick(m.hero.place, Place::Bath)) {
     gobathClick(m);
   }
@@ -84,6 +85,42 @@ void datthingClick(Model& m) { GiveThing(m.hero, m.protokol, m.host); }
 void noteClick(Model& m) { ReadNote(m.hero, m.host); }
 void givenoteClick(Model& m) { ShowNote(m.host); }
 void NoteClosed(Model& m) { TakeNoteAway(m.hero); }
+
+void dattabletClick(Model& m) { GiveTablet(m.hero); }
+void lechitClick(Model& m) { Treat(m.hero); }
+
+namespace {
+
+// She dresses at the wardrobe before she goes.
+void GoOut(Model& m, Place errand) {
+  gotoshkafClick(m);
+  razdetClick(m);
+  randbelieClick(m);
+  randodezhdaClick(m);
+  LeaveFor(m.hero, m.protokol, m.host, m.notetext, errand);
+}
+
+}  // namespace
+
+void goshopClick(Model& m) {
+  if (CanGoShopping(m.hero)) GoOut(m, Place::Shop);
+}
+
+void ididoktorClick(Model& m) { GoOut(m, Place::Doctor); }
+
+void ReturnFromShop(Model& m) {
+  ComeBackFromShop(m.hero, m.protokol);
+  if (ChangesWardrobeAfterShop(m.hero, m.menu.OdnaOdezhda)) SamostGarderobClick(m);
+}
+
+void vodaClick(Model& m) { WipePuddle(m.hero, m.protokol); }
+void lumgolovaClick(Model& m) { StrokeHead(m.hero); }
+void lumstupniClick(Model& m) { StrokeFeet(m.hero); }
+void lumkoleniClick(Model& m) { StrokeKnees(m.hero); }
+void levrbClick(Model& m) { TouchHand(m.hero); }
+void pravrbClick(Model& m) { TouchHand(m.hero); }
+void lumbustClick(Model& m) { TouchChest(m.hero); }
+void lumpopaClick(Model& m) { TouchHips(m.hero); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

@@ -56,6 +56,27 @@ void noteClick(Model& m);
 void givenoteClick(Model& m);
 void NoteClosed(Model& m);
 
+// Medicine: a tablet, and treatment.
+void dattabletClick(Model& m);
+void lechitClick(Model& m);
+// She dresses at the wardrobe, leaves a note and goes out: to the shop only from home and awake,
+// to the doctor from anywhere.
+void goshopClick(Model& m);
+void ididoktorClick(Model& m);
+// Her return from the shop, run by the 30-second tick; bored, she may change her wardrobe.
+void ReturnFromShop(Model& m);
+// The puddle by the bath.
+void vodaClick(Model& m);
+// Touches on her standing figure: head, feet, knees, either hand, the chest (and both arms), the
+// hips.
+void lumgolovaClick(Model& m);
+void lumstupniClick(Model& m);
+void lumkoleniClick(Model& m);
+void levrbClick(Model& m);
+void pravrbClick(Model& m);
+void lumbustClick(Model& m);
+void lumpopaClick(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

@@ -105,7 +105,7 @@ void TimerMinTimer(Model& m) {
   }
   ComputerMinuteStep(m);
   if (h.place == Place::Shop) ReturnFromShop(m);
-  if (h.place == Place::Doctor) ReturnFromDoctor(m);
+  if (h.place == Place::Doctor) ComeBackFromDoctor(m.hero, m.protokol);
   if (h.LeftDoorOpen) Shift(h.Nastr, -3);
   if (h.RightDoorOpen) Shift(h.Nastr, -3);
   if (h.BoxOpen) Shift(h.Nastr, -1);

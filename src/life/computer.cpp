@@ -17,15 +17,17 @@
 
 namespace tav {
 
-void sysblokClick(Model& m) {
-  m.hero.ScreenSaver = false;
-  if (m.hero.ComputerOn) {
-    m.hero.ComputerOn = false;
-    m.protokol.appendUtf8("Компьютер выключен.");
+void sysblokClick(Model& m) { SwitchComputer(m.hero, m.protokol); }
+
+void SwitchComputer(HeroineState& h, Protocol& protocol) {
+  h.ScreenSaver = false;
+  if (h.ComputerOn) {
+    h.ComputerOn = false;
+    protocol.appendUtf8("Компьютер выключен.");
   } else {
-    m.hero.ComputerOn = true;
-    m.hero.screenPhase = ScreenPhase::Booting;
-    m.protokol.appendUtf8("Компьютер включен.");
+    h.ComputerOn = true;
+    h.screenPhase = ScreenPhase::Booting;
+    protocol.appendUtf8("Компьютер включен.");
   }
 }
 

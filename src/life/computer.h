@@ -1,12 +1,17 @@
 // Her computer: switching it on and off, and what its screen shows.
 #pragma once
 
+#include "state/heroine_state.h"
+#include "state/protocol.h"
+
 namespace tav {
 
 struct Model;
 
 // The system unit or "Включить/выключить компьютер".
 void sysblokClick(Model& m);
+// Switched on, it boots; either way the screen saver is gone.
+void SwitchComputer(HeroineState& h, Protocol& protocol);
 // One step of the screen pictures, run by the 3-second tick.
 void AdvanceScreenPhase(Model& m);
 // The computer's part of the 30-second tick: a new program while she sits at it, otherwise the

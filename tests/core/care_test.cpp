@@ -167,7 +167,7 @@ TEST(CareReturn, WardrobeChangeNeedsIdlenessNoFixedOutfitAndLowMoodOrCreativity)
     s.m.menu.OdnaOdezhda = c.odnaOdezhda;
     s.m.hero.Nastr = c.nastr;
     s.m.hero.Tvorch = c.tvorch;
-    EXPECT_EQ(ChangesWardrobeAfterShop(s.m), c.changes)
+    EXPECT_EQ(ChangesWardrobeAfterShop(s.m.hero, s.m.menu.OdnaOdezhda), c.changes)
         << "idle " << c.idle << " one outfit " << c.odnaOdezhda << " mood " << c.nastr
         << " creativity " << c.tvorch;
   }
@@ -177,7 +177,7 @@ TEST_F(CareTest, ReturnFromDoctorHealsTiresAndTakesTheNote) {
   m.hero.place = Place::Doctor;
   m.hero.NoteOnTable = true;
   m.hero.Zdorov = 120;
-  ReturnFromDoctor(m);
+  ComeBackFromDoctor(m.hero, m.protokol);
   EXPECT_EQ(m.hero.place, Place::Wardrobe);
   EXPECT_EQ(m.hero.params(), (std::array<std::int32_t, 8>{500, 410, 1000, 500, 500, 450, 450, 500}));
   EXPECT_FALSE(m.hero.NoteOnTable);
@@ -251,7 +251,7 @@ TEST(CareTouch, BathTouchOnlyWhileSheBathes) {
     SCOPED_TRACE(std::string(PlaceName(place)));
     Scene s;
     s.m.hero.place = place;
-    BathTouch(s.m);
+    BathTouch(s.m.hero);
     const bool bathing = place == Place::Bath;
     EXPECT_EQ(s.m.hero.Sexud, bathing ? 490 : 500);
     EXPECT_EQ(s.m.hero.Nastr, bathing ? 520 : 500);
