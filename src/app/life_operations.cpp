@@ -1,11 +1,15 @@
 // The life subsystem's operations on the model.
 #include "app/life_operations.h"
 
+#include <array>
+#include <utility>
+
 #include "app/model.h"
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
 #include "life/box.h"
 #include "life/care.h"
+#include "life/food.h"
 #include "life/note.h"
 #include "life/places.h"
 #include "life/tidying.h"
@@ -121,6 +125,51 @@ void levrbClick(Model& m) { TouchHand(m.hero); }
 void pravrbClick(Model& m) { TouchHand(m.hero); }
 void lumbustClick(Model& m) { TouchChest(m.hero); }
 void lumpopaClick(Model& m) { TouchHips(m.hero); }
+
+namespace {
+
+template <FoodAction action, std::size_t item>
+void FoodOperation(Model& m) {
+  ActOnItem(m.hero, m.protokol, m.host, action, static_cast<TableItem>(item));
+}
+
+template <FoodAction action, std::size_t... item>
+constexpr std::array<PlainOperation, kTableItemCount> FoodOperations(std::index_sequence<item...>) {
+  return {&FoodOperation<action, item>...};
+}
+
+template <std::size_t... action>
+constexpr auto FoodOperationTable(std::index_sequence<action...>) {
+  return std::array{FoodOperations<static_cast<FoodAction>(action)>(
+      std::make_index_sequence<kTableItemCount>())...};
+}
+
+// The handler of each action on each item, made once from the two counts.
+constexpr auto kFoodOperations = FoodOperationTable(std::make_index_sequence<kFoodActionCount>());
+
+}  // namespace
+
+PlainOperation FoodHandler(FoodAction action, TableItem item) {
+  return kFoodOperations[static_cast<std::size_t>(action)][static_cast<std::size_t>(item)];
+}
+
+std::vector<NamedFoodHandler> FoodHandlers() {
+  std::vector<NamedFoodHandler> handlers;
+  for (int a = 0; a < kFoodActionCount; ++a) {
+    for (int i = 0; i < kTableItemCount; ++i) {
+      const auto action = static_cast<FoodAction>(a);
+      const auto item = static_cast<TableItem>(i);
+      handlers.push_back({FoodHandlerName(action, item), FoodHandler(action, item)});
+    }
+  }
+  return handlers;
+}
+
+void RandPivoClick(Model& m) { DrawBeerPicture(m.hero, m.host); }
+void RandGamburClick(Model& m) { DrawHamburgerPicture(m.hero, m.host); }
+void ubrsostolaClick(Model& m) { ClearTable(m.hero, m.protokol); }
+void kroshkiClick(Model& m) { WipeCrumbs(m.hero, m.protokol); }
+void kroshki2Click(Model& m) { WipeDinnerCrumbs(m.hero, m.protokol); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

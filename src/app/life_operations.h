@@ -3,9 +3,17 @@
 // in the order its effects happen.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "life/food.h"
+#include "state/heroine_state.h"
+
 namespace tav {
 
 struct Model;
+
+using PlainOperation = void (*)(Model&);
 
 // The four walks; each works from any place.
 void gotoshkafClick(Model& m);
@@ -76,6 +84,24 @@ void levrbClick(Model& m);
 void pravrbClick(Model& m);
 void lumbustClick(Model& m);
 void lumpopaClick(Model& m);
+
+// Every action on every item of the table is a handler of its own, named from the item's row
+// (FoodHandlerName): "givepizzaClick", "datpizzaClick", "eatpizzaClick", "kormpizzaClick" and the
+// click on its picture, "pizzaClick".
+PlainOperation FoodHandler(FoodAction action, TableItem item);
+struct NamedFoodHandler {
+  std::string name;
+  PlainOperation run;
+};
+// All of them in the order the program lists them: each action over the nine items.
+std::vector<NamedFoodHandler> FoodHandlers();
+// Which pictures the beer mug and the hamburger show.
+void RandPivoClick(Model& m);
+void RandGamburClick(Model& m);
+// Everything off the table; the crumbs of any meal; the crumbs of a dinner.
+void ubrsostolaClick(Model& m);
+void kroshkiClick(Model& m);
+void kroshki2Click(Model& m);
 
 void metlaClick(Model& m);
 void podush1Click(Model& m);

@@ -15,21 +15,21 @@ namespace {
 
 // The food step: each try eats the item if it stands on the table, in this order; satiety and the
 // other values are read as the earlier tries left them.
-void EatWhatIsThere(Model& m) {
-  const HeroineState& h = m.hero;
-  const int r = m.host.random(7);
-  if (h.Sytost < 300) EatItem(m, TableItem::sup);
-  if ((h.Sytost < 800 || h.Nastr < 900 || h.Tvorch < 500) && r > 2) EatItem(m, TableItem::tort);
-  if (h.Sytost < 900 && r % 2 == 0) EatItem(m, TableItem::pizza);
-  if (h.Sytost < 700) EatItem(m, TableItem::gamburger);
-  if (h.Sytost < 900 || h.Nastr < 900) EatItem(m, TableItem::crem);
-  if (h.Sytost < 990 && (r == 2 || r == 5)) EatItem(m, TableItem::tea);
-  if ((h.Sytost < 990 || h.Bodrost < 500) && (r == 1 || r == 6)) EatItem(m, TableItem::cofe);
+void EatWhatIsThere(HeroineState& h, Protocol& protocol, Host& host) {
+  const int r = host.random(7);
+  const auto EatIfThere = [&](TableItem item) { EatItem(h, protocol, item); };
+  if (h.Sytost < 300) EatIfThere(TableItem::sup);
+  if ((h.Sytost < 800 || h.Nastr < 900 || h.Tvorch < 500) && r > 2) EatIfThere(TableItem::tort);
+  if (h.Sytost < 900 && r % 2 == 0) EatIfThere(TableItem::pizza);
+  if (h.Sytost < 700) EatIfThere(TableItem::gamburger);
+  if (h.Sytost < 900 || h.Nastr < 900) EatIfThere(TableItem::crem);
+  if (h.Sytost < 990 && (r == 2 || r == 5)) EatIfThere(TableItem::tea);
+  if ((h.Sytost < 990 || h.Bodrost < 500) && (r == 1 || r == 6)) EatIfThere(TableItem::cofe);
   if ((h.Sytost < 985 || h.Nastr < 500 || h.Tvorch < 500) && (r == 3 || r == 6)) {
-    EatItem(m, TableItem::bokal);
+    EatIfThere(TableItem::bokal);
   }
   if ((h.Sytost < 990 || h.Nastr < 900 || h.Tvorch < 500) && (r == 4 || r == 0)) {
-    EatItem(m, TableItem::pivo);
+    EatIfThere(TableItem::pivo);
   }
 }
 
@@ -45,7 +45,7 @@ void AutonomousNeeds(Model& m) {
   if (h.asleep() && h.Bodrost > 995) vstavaiClick(m);
   if (h.inBath() && h.Gigiena > 995) vstavaiClick(m);
   if (h.asleep() || h.inBath()) return;
-  if (h.Sytost < 200 || h.place != Place::Computer) EatWhatIsThere(m);
+  if (h.Sytost < 200 || h.place != Place::Computer) EatWhatIsThere(h, m.protokol, m.host);
   if (h.Bodrost < 50) {
     if (h.ComputerOn) sysblokClick(m);
     gosleepClick(m);

@@ -118,7 +118,7 @@ void TimerMinTimer(Model& m) {
 
 void Timer2minTimer(Model& m) { AutonomousHabits(m); }
 
-void Timer10secTimer(Model& m) { UnpackGroceries(m); }
+void Timer10secTimer(Model& m) { UnpackGroceries(m.hero, m.protokol, m.host); }
 
 void ChatTimerTimer(Model& m) { ChatTick(m); }
 
