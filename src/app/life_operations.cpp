@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "app/model.h"
+#include "app/profile_flows.h"
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
 #include "life/box.h"
 #include "life/care.h"
+#include "life/computer.h"
 #include "life/food.h"
 #include "life/note.h"
 #include "life/places.h"
@@ -170,6 +172,31 @@ void RandGamburClick(Model& m) { DrawHamburgerPicture(m.hero, m.host); }
 void ubrsostolaClick(Model& m) { ClearTable(m.hero, m.protokol); }
 void kroshkiClick(Model& m) { WipeCrumbs(m.hero, m.protokol); }
 void kroshki2Click(Model& m) { WipeDinnerCrumbs(m.hero, m.protokol); }
+
+void sysblokClick(Model& m) { SwitchComputer(m.hero, m.protokol); }
+
+void newekranClick(Model& m) {
+  RefreshUserName(m);
+  ShowNewProgram(m.hero, m.protokol, m.host, m.dannye, m.MemoText);
+}
+
+void ComputerMinuteStep(Model& m) {
+  if (WorksAtComputer(m.hero)) {
+    WakeScreen(m.hero);
+    newekranClick(m);
+  } else {
+    IdleComputer(m.hero, m.protokol, m.host);
+  }
+}
+
+void mouseClick(Model& m) {
+  WakeScreen(m.hero);
+  newekranClick(m);
+}
+
+void zastClick(Model& m) { WakeScreen(m.hero); }
+void monitorClick(Model& m) { WakeScreen(m.hero); }
+void ekranClick(Model& m) { ShowScreenText(m.host); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

@@ -103,6 +103,21 @@ void ubrsostolaClick(Model& m);
 void kroshkiClick(Model& m);
 void kroshki2Click(Model& m);
 
+// The system unit or "Включить/выключить компьютер".
+void sysblokClick(Model& m);
+// A new program on her screen, its texts naming the user as the name window now does.
+void newekranClick(Model& m);
+// The computer's part of the 30-second tick: a new program while she sits at it, otherwise the
+// screen saver.
+void ComputerMinuteStep(Model& m);
+// The mouse on her desk: the screen wakes and a new program comes up.
+void mouseClick(Model& m);
+// A click on the screen saver, or on the monitor around it, wakes the screen.
+void zastClick(Model& m);
+void monitorClick(Model& m);
+// The program on the screen: shows the window "Что на экране:" with its text.
+void ekranClick(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

@@ -85,7 +85,7 @@ constexpr std::array<int, 6> kSpeedUnits = {2000, 800, 500, 100, 40, 10};
 void TimerSecTimer(Model& m) {
   HeroineState& h = m.hero;
   if (h.asleep() || h.inBath()) razdetClick(m);
-  AdvanceScreenPhase(m);
+  AdvanceScreenPhase(m.hero);
   Metabolism(m);
   h.ClampParameters();
   AfterClamp(h);
