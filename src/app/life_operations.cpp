@@ -2,18 +2,23 @@
 #include "app/life_operations.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "app/model.h"
 #include "app/profile_flows.h"
+#include "dialogue/say.h"
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
 #include "life/box.h"
 #include "life/care.h"
+#include "life/chat.h"
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/note.h"
 #include "life/places.h"
+#include "life/speech.h"
 #include "life/tidying.h"
 
 namespace tav {
@@ -197,6 +202,52 @@ void mouseClick(Model& m) {
 void zastClick(Model& m) { WakeScreen(m.hero); }
 void monitorClick(Model& m) { WakeScreen(m.hero); }
 void ekranClick(Model& m) { ShowScreenText(m.host); }
+
+namespace {
+
+// A line of another speaker is said to her as the user's phrase, under the speaker's name; her
+// reply is then pending.
+bool ReadAndAnswer(Model& m) {
+  std::optional<ChatMessage> message;
+  if (!ReceiveChatLine(m.hero, m.menu, m.win.UserNameEdit, m.host, m.chatReports, message)) {
+    return false;
+  }
+  if (!message) return true;
+  m.win.UserNameEdit = message->speaker;
+  RefreshUserName(m);
+  SetReplika(m, message->text);
+  SayClick(m);
+  m.hero.ChatReplyPending = true;
+  return true;
+}
+
+}  // namespace
+
+void ChatTick(Model& m) {
+  if (ChatTurnComes(m.menu.ChatRandom, m.host)) {
+    if (m.menu.chat && !m.hero.ChatReplyPending && !ReadAndAnswer(m)) return;
+    if (m.menu.chat && m.hero.ChatReplyPending) {
+      SendChatReply(m.hero, m.menu, m.host, m.chatReports, m.dlg.LastReply);
+    }
+    if (!m.menu.chat) SpontaneousSpeech(m);
+  }
+  ++m.hero.IdleTicks;
+}
+
+void SpontaneousSpeech(Model& m) {
+  const auto said = SpeakByHerself(m.hero, m.menu, m.situations, m.dannye, m.host);
+  if (!said) return;
+  m.Dialog.append(m.hero.HeroineName + ": " + said->text,
+                  {"by herself", std::string(said->from.name) + " #" + std::to_string(said->line),
+                   said->from.label, said->line});
+}
+
+void chatClick(Model& m) { SwitchChat(m.menu.chat, m.win.ChatTime, m.timers); }
+void OneLineClick(Model& m) { m.menu.OneLine = !m.menu.OneLine; }
+void ChatRandomClick(Model& m) { m.menu.ChatRandom = !m.menu.ChatRandom; }
+void WriteNameClick(Model& m) { m.menu.WriteName = !m.menu.WriteName; }
+void FajlChataClick(Model& m) { ShowChatFileWindow(m.host); }
+void ChatFileBrowseClick(Model& m) { ChooseChatFile(m.host, m.win.Imya); }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

@@ -118,6 +118,20 @@ void monitorClick(Model& m);
 // The program on the screen: shows the window "Что на экране:" with its text.
 void ekranClick(Model& m);
 
+// One tick of the chat timer: maybe read and answer the newest line, write a pending reply, or
+// (chat off) let her speak by herself; then the user has been idle one tick longer.
+void ChatTick(Model& m);
+// One chance for her to speak by herself; what she says goes into the dialog log.
+void SpontaneousSpeech(Model& m);
+// The chat's menu items: chat with other programs, one line in the file, a random interval, names
+// written; the chat file's window and its "Обзор..." button.
+void chatClick(Model& m);
+void OneLineClick(Model& m);
+void ChatRandomClick(Model& m);
+void WriteNameClick(Model& m);
+void FajlChataClick(Model& m);
+void ChatFileBrowseClick(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

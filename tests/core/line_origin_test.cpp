@@ -9,7 +9,7 @@
 #include "appearance/clothing.h"
 #include "dialogue/say.h"
 #include "fake_host.h"
-#include "life/speech.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 
 namespace tav {

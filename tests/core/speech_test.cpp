@@ -3,6 +3,7 @@
 
 #include "app/model.h"
 #include "fake_host.h"
+#include "app/life_operations.h"
 #include "life/chat.h"
 #include "life/speech.h"
 #include "text/cp1251.h"
@@ -46,7 +47,7 @@ TEST_F(Speech, TheFirstRuleThatHoldsPicksTheList) {
     m.hero.setParams(c.params);
     m.hero.HisNastr = c.hisNastr;
     m.menu.samost = c.autonomy;
-    const SpeechChoice choice = SpeechList(m);
+    const SpeechChoice choice = SpeechList(m.hero, m.situations, m.dannye, m.menu.samost);
     EXPECT_EQ(std::string(choice.name), c.list);
     EXPECT_EQ(choice.list == nullptr, std::string(c.list).empty());
   }
