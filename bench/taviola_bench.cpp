@@ -31,6 +31,7 @@
 #include "dialogue/say.h"
 #include "dialogue/turn.h"
 #include "heap_count.h"
+#include "app/life_operations.h"
 #include "life/clock.h"
 #include "app/profile_flows.h"
 #include "text/text_file.h"

@@ -7,13 +7,16 @@
 #include <utility>
 
 #include "app/model.h"
+#include "platform/host.h"
 #include "app/profile_flows.h"
 #include "dialogue/say.h"
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
+#include "life/autonomy.h"
 #include "life/box.h"
 #include "life/care.h"
 #include "life/chat.h"
+#include "life/clock.h"
 #include "life/computer.h"
 #include "life/food.h"
 #include "life/note.h"
@@ -248,6 +251,58 @@ void ChatRandomClick(Model& m) { m.menu.ChatRandom = !m.menu.ChatRandom; }
 void WriteNameClick(Model& m) { m.menu.WriteName = !m.menu.WriteName; }
 void FajlChataClick(Model& m) { ShowChatFileWindow(m.host); }
 void ChatFileBrowseClick(Model& m) { ChooseChatFile(m.host, m.win.Imya); }
+
+void TimerSecTimer(Model& m) {
+  if (m.hero.asleep() || m.hero.inBath()) razdetClick(m);
+  SecondTick(m.hero, m.menu.samost, m.host);
+}
+
+void TimerMinTimer(Model& m) {
+  HeroineState& h = m.hero;
+  if (h.DressAfterRising) {
+    gotoshkafClick(m);
+    randodezhdaClick(m);
+    h.DressAfterRising = false;
+  }
+  ComputerMinuteStep(m);
+  if (h.place == Place::Shop) ReturnFromShop(m);
+  if (h.place == Place::Doctor) ComeBackFromDoctor(h, m.protokol);
+  MinuteCosts(h);
+  if (m.menu.samost && !h.away()) AutonomousNeeds(m);
+}
+
+void Timer2minTimer(Model& m) { AutonomousHabits(m.hero, m.menu, m.protokol, m.host); }
+void Timer10secTimer(Model& m) { UnpackGroceries(m.hero, m.protokol, m.host); }
+void ChatTimerTimer(Model& m) { ChatTick(m); }
+void TimerOtklTimer(Model& m) { m.SayEnabled = MaySpeak(m.hero, m.menu.SleepSay); }
+
+void skorostmenuClick(Model& m) {
+  m.host.showModal(ModalWindow::TSkorostForm);
+  ApplySpeed(m.host, m.win.Skorost, m.win.ChatTime, m.timers);
+}
+
+// Each need is read as the steps before it left her: rested, she gets up and may eat at once.
+void AutonomousNeeds(Model& m) {
+  HeroineState& h = m.hero;
+  if (h.asleep() && h.Bodrost > 995) vstavaiClick(m);
+  if (h.inBath() && h.Gigiena > 995) vstavaiClick(m);
+  if (h.asleep() || h.inBath()) return;
+  if (h.Sytost < 200 || h.place != Place::Computer) EatWhatIsThere(h, m.protokol, m.host);
+  if (h.Bodrost < 50) {
+    if (h.ComputerOn) sysblokClick(m);
+    gosleepClick(m);
+  }
+  if (h.Gigiena < 300) gobathClick(m);
+  if (h.homeAndAwake() && h.WantsShopping) {
+    goshopClick(m);
+    h.WantsShopping = false;
+  }
+  if (h.Zdorov < 200) ididoktorClick(m);
+  RummageInBox(h, m.protokol, m.host);
+}
+
+void samostClick(Model& m) { m.menu.samost = !m.menu.samost; }
+void zagrsamostClick(Model& m) { m.menu.zagrsamost = !m.menu.zagrsamost; }
 
 void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
 void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }

@@ -132,6 +132,26 @@ void WriteNameClick(Model& m);
 void FajlChataClick(Model& m);
 void ChatFileBrowseClick(Model& m);
 
+// The six timers' ticks. In bed or in the bath she is undressed at every 3-second tick; the
+// 30-second tick dresses her after she got up, runs her computer and her errands, and while
+// autonomy is on her needs.
+void TimerSecTimer(Model& m);
+void TimerMinTimer(Model& m);
+void Timer2minTimer(Model& m);
+void Timer10secTimer(Model& m);
+void ChatTimerTimer(Model& m);
+void TimerOtklTimer(Model& m);
+// "Скорость": the speed window, whose closing applies its settings.
+void skorostmenuClick(Model& m);
+
+// Her needs, checked by the 30-second tick while autonomy is on and she is at home: getting up,
+// eating, sleeping, bathing, errands and the box, chained in one tick.
+void AutonomousNeeds(Model& m);
+// "Самостоятельные действия" and the click on the clock; "Начинать игру в режиме
+// самостоятельности".
+void samostClick(Model& m);
+void zagrsamostClick(Model& m);
+
 void metlaClick(Model& m);
 void podush1Click(Model& m);
 void penaClick(Model& m);

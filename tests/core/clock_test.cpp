@@ -4,6 +4,7 @@
 #include "app/model.h"
 #include "app/timers.h"
 #include "fake_host.h"
+#include "app/life_operations.h"
 #include "life/clock.h"
 #include "text/cp1251.h"
 

@@ -20,6 +20,7 @@
 #include "dialogue/say.h"
 #include "fake_host.h"
 #include "game_folder.h"
+#include "app/life_operations.h"
 #include "life/clock.h"
 #include "text/cp1251.h"
 
