@@ -7,11 +7,10 @@
 #include <utility>
 
 #include "app/model.h"
-#include "platform/host.h"
 #include "app/profile_flows.h"
-#include "dialogue/say.h"
 #include "appearance/clothing.h"
 #include "appearance/wardrobe.h"
+#include "dialogue/say.h"
 #include "life/autonomy.h"
 #include "life/box.h"
 #include "life/care.h"
@@ -23,6 +22,7 @@
 #include "life/places.h"
 #include "life/speech.h"
 #include "life/tidying.h"
+#include "platform/host.h"
 
 namespace tav {
 
@@ -87,6 +87,11 @@ void levdverMouseUp(Model& m) { ToggleLeftDoor(m.hero); }
 void pravdverMouseUp(Model& m) { ToggleRightDoor(m.hero); }
 void ruchkadvervannyMouseUp(Model& m) { ToggleBathDoor(m.hero); }
 void zanavesMouseUp(Model& m) { ToggleCurtain(m.hero); }
+
+void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
+void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }
+void penaClick(Model& m) { WashBath(m.hero, m.protokol); }
+void korzinaClick(Model& m) { EmptyBin(m.hero, m.protokol); }
 
 void boxcloseClick(Model& m) { OpenBox(m.hero); }
 void boxopenClick(Model& m) { CloseBox(m.hero); }
@@ -303,10 +308,5 @@ void AutonomousNeeds(Model& m) {
 
 void samostClick(Model& m) { m.menu.samost = !m.menu.samost; }
 void zagrsamostClick(Model& m) { m.menu.zagrsamost = !m.menu.zagrsamost; }
-
-void metlaClick(Model& m) { CleanRoom(m.hero, m.menu, m.protokol); }
-void podush1Click(Model& m) { MakeBed(m.hero, m.protokol); }
-void penaClick(Model& m) { WashBath(m.hero, m.protokol); }
-void korzinaClick(Model& m) { EmptyBin(m.hero, m.protokol); }
 
 }  // namespace tav

@@ -48,6 +48,13 @@ void pravdverMouseUp(Model& m);
 void ruchkadvervannyMouseUp(Model& m);
 void zanavesMouseUp(Model& m);
 
+// Tidying: the broom cleans the room, the bedding makes the bed, the foam washes the bath (while
+// she lies in them they are touches instead), the bin is emptied.
+void metlaClick(Model& m);
+void podush1Click(Model& m);
+void penaClick(Model& m);
+void korzinaClick(Model& m);
+
 // A click on the closed box opens it, on the open box closes it; a double click on either takes a
 // thing out onto the table, and a click on the thing puts it back.
 void boxcloseClick(Model& m);
@@ -98,7 +105,7 @@ std::vector<NamedFoodHandler> FoodHandlers();
 // Which pictures the beer mug and the hamburger show.
 void RandPivoClick(Model& m);
 void RandGamburClick(Model& m);
-// Everything off the table; the crumbs of any meal; the crumbs of a dinner.
+// Everything off the table; the crumbs of any meal, and those of a dinner.
 void ubrsostolaClick(Model& m);
 void kroshkiClick(Model& m);
 void kroshki2Click(Model& m);
@@ -151,10 +158,5 @@ void AutonomousNeeds(Model& m);
 // самостоятельности".
 void samostClick(Model& m);
 void zagrsamostClick(Model& m);
-
-void metlaClick(Model& m);
-void podush1Click(Model& m);
-void penaClick(Model& m);
-void korzinaClick(Model& m);
 
 }  // namespace tav
