@@ -162,26 +162,28 @@ TEST(CareReturn, WardrobeChangeNeedsIdlenessNoFixedOutfitAndLowMoodOrCreativity)
       {0, false, 0, 0, false},     {1, true, 0, 0, false},      {-1, false, 0, 0, false},
   };
   for (const auto& c : cases) {
-    Scene s;
-    s.m.hero.IdleTicks = c.idle;
-    s.m.menu.OdnaOdezhda = c.odnaOdezhda;
-    s.m.hero.Nastr = c.nastr;
-    s.m.hero.Tvorch = c.tvorch;
-    EXPECT_EQ(ChangesWardrobeAfterShop(s.m.hero, s.m.menu.OdnaOdezhda), c.changes)
+    HeroineState h;
+    h.IdleTicks = c.idle;
+    h.Nastr = c.nastr;
+    h.Tvorch = c.tvorch;
+    EXPECT_EQ(ChangesWardrobeAfterShop(h, c.odnaOdezhda), c.changes)
         << "idle " << c.idle << " one outfit " << c.odnaOdezhda << " mood " << c.nastr
         << " creativity " << c.tvorch;
   }
 }
 
-TEST_F(CareTest, ReturnFromDoctorHealsTiresAndTakesTheNote) {
-  m.hero.place = Place::Doctor;
-  m.hero.NoteOnTable = true;
-  m.hero.Zdorov = 120;
-  ComeBackFromDoctor(m.hero, m.protokol);
-  EXPECT_EQ(m.hero.place, Place::Wardrobe);
-  EXPECT_EQ(m.hero.params(), (std::array<std::int32_t, 8>{500, 410, 1000, 500, 500, 450, 450, 500}));
-  EXPECT_FALSE(m.hero.NoteOnTable);
-  EXPECT_EQ(m.protokol.lines(), (Lines{Her(" подошла к шкафу."), Her(" сходила в больницу.")}));
+TEST(CareReturn, ReturnFromDoctorHealsTiresAndTakesTheNote) {
+  HeroineState h;
+  Protocol protocol;
+  h.HeroineName = ToCp1251("Тавиола 1.0");
+  h.place = Place::Doctor;
+  h.NoteOnTable = true;
+  h.Zdorov = 120;
+  ComeBackFromDoctor(h, protocol);
+  EXPECT_EQ(h.place, Place::Wardrobe);
+  EXPECT_EQ(h.params(), (std::array<std::int32_t, 8>{500, 410, 1000, 500, 500, 450, 450, 500}));
+  EXPECT_FALSE(h.NoteOnTable);
+  EXPECT_EQ(protocol.lines(), (Lines{Her(" подошла к шкафу."), Her(" сходила в больницу.")}));
 }
 
 TEST_F(CareTest, WipingThePuddle) {
