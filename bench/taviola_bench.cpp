@@ -32,7 +32,6 @@
 #include "dialogue/turn.h"
 #include "heap_count.h"
 #include "app/life_operations.h"
-#include "life/clock.h"
 #include "app/profile_flows.h"
 #include "text/text_file.h"
 

@@ -12,8 +12,6 @@
 #include "bases/combined_theme.h"
 #include "dialogue/reaction_file.h"
 #include "dialogue/say.h"
-#include "life/food.h"
-#include "life/places.h"
 #include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"

@@ -19,13 +19,6 @@
 
 #include "app/model.h"
 #include "appearance/clothing.h"
-#include "life/autonomy.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/computer.h"
-#include "life/food.h"
-#include "life/note.h"
-#include "life/places.h"
 #include "app/protocol.h"
 #include "app/life_operations.h"
 #include "life/walk_way.h"

@@ -8,7 +8,6 @@
 #include "fake_host.h"
 #include "app/life_operations.h"
 #include "life/autonomy.h"
-#include "life/clock.h"
 #include "text/cp1251.h"
 
 namespace tav {

@@ -12,7 +12,6 @@
 #include "conversation.h"
 #include "game_folder.h"
 #include "app/life_operations.h"
-#include "life/chat.h"
 #include "text/text_file.h"
 
 namespace tav {

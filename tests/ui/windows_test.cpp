@@ -23,8 +23,6 @@
 #include "dialogue/teaching.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "life/clock.h"
-#include "life/computer.h"
 #include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/text_file.h"
