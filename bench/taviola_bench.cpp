@@ -31,7 +31,7 @@
 #include "app/say.h"
 #include "dialogue/turn.h"
 #include "heap_count.h"
-#include "life/clock.h"
+#include "app/life_operations.h"
 #include "app/profile_flows.h"
 #include "text/atomic_write.h"
 #include "text/file_read.h"

@@ -11,6 +11,7 @@
 #include "app/model.h"
 #include "bases/theme_bases.h"
 #include "fuzz_support.h"
+#include "app/life_operations.h"
 #include "life/chat.h"
 #include "text/lines.h"
 

@@ -16,15 +16,6 @@
 #include "app/say.h"
 #include "app/dialogue_operations.h"
 #include "dialogue/teaching.h"
-#include "life/clock.h"
-#include "life/computer.h"
-#include "life/autonomy.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/chat.h"
-#include "life/note.h"
-#include "life/food.h"
-#include "life/places.h"
 #include "app/life_operations.h"
 #include "app/profile_flows.h"
 
@@ -147,51 +138,10 @@ std::vector<Operation> MakeOperations() {
       Op("TGarderob.OKClick", primenitClick),
       Op("SamostGarderobClick", SamostGarderobClick),
       Op("ubrsostolaClick", ubrsostolaClick),
-      Op("givesupClick", givesupClick),
-      Op("givepizzaClick", givepizzaClick),
-      Op("givegamburClick", givegamburClick),
-      Op("givetortClick", givetortClick),
-      Op("givecremClick", givecremClick),
-      Op("giveteaClick", giveteaClick),
-      Op("givecofeClick", givecofeClick),
-      Op("givepivoClick", givepivoClick),
-      Op("givebokalClick", givebokalClick),
-      Op("datsupClick", datsupClick),
-      Op("datpizzaClick", datpizzaClick),
-      Op("datgamburClick", datgamburClick),
-      Op("dattortClick", dattortClick),
-      Op("datcremClick", datcremClick),
-      Op("datteaClick", datteaClick),
-      Op("datcofeClick", datcofeClick),
-      Op("datpivoClick", datpivoClick),
-      Op("datbokalClick", datbokalClick),
-      Op("eatsupClick", eatsupClick),
-      Op("eatpizzaClick", eatpizzaClick),
-      Op("eatgamburClick", eatgamburClick),
-      Op("eattortClick", eattortClick),
-      Op("eatcremClick", eatcremClick),
-      Op("eatteaClick", eatteaClick),
-      Op("eatcofeClick", eatcofeClick),
-      Op("eatpivoClick", eatpivoClick),
-      Op("eatbokalClick", eatbokalClick),
-      Op("kormsupClick", kormsupClick),
-      Op("kormpizzaClick", kormpizzaClick),
-      Op("kormgamburClick", kormgamburClick),
-      Op("kormtortClick", kormtortClick),
-      Op("kormcremClick", kormcremClick),
-      Op("kormteaClick", kormteaClick),
-      Op("kormcofeClick", kormcofeClick),
-      Op("kormpivoClick", kormpivoClick),
-      Op("kormbokalClick", kormbokalClick),
-      Op("supClick", supClick),
-      Op("pizzaClick", pizzaClick),
-      Op("gamburgerClick", gamburgerClick),
-      Op("tortClick", tortClick),
-      Op("cremClick", cremClick),
-      Op("teaClick", teaClick),
-      Op("cofeClick", cofeClick),
-      Op("pivoClick", pivoClick),
-      Op("bokalClick", bokalClick),
+  };
+  // The handlers of the table's items, named from the rows of the food table.
+  for (const NamedFoodHandler& food : FoodHandlers()) ops.push_back(Op(food.name, food.run));
+  ops.insert(ops.end(), {
       Op("kroshkiClick", kroshkiClick),
       Op("kroshki2Click", kroshki2Click),
       Op("RandPivoClick", RandPivoClick),
@@ -237,7 +187,7 @@ std::vector<Operation> MakeOperations() {
       Op("NewVariantReplClick", NewVariantReplClick),
       Op("PoluNewReplClick", PoluNewReplClick),
       Op("NastroiRaznicaReplClick", NastroiRaznicaReplClick, "KolvoAll=N Kolvo=N"),
-  };
+  });
   for (int face = 1; face <= kCustomFace; ++face) {
     ops.push_back({"Tnewface.face" + std::to_string(face) + "Click", {},
                    [face](Model& m, const std::string&) { faceClick(m, face); }});

@@ -14,8 +14,6 @@
 #include "dialogue/reaction_file.h"
 #include "app/dialogue_operations.h"
 #include "app/say.h"
-#include "life/food.h"
-#include "life/places.h"
 #include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"

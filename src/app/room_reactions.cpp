@@ -8,13 +8,7 @@
 #include "app/model.h"
 #include "app/protocol.h"
 #include "appearance/clothing.h"
-#include "life/autonomy.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/computer.h"
 #include "life/food.h"
-#include "life/note.h"
-#include "life/places.h"
 
 namespace tav {
 namespace {
@@ -59,11 +53,10 @@ std::unordered_map<std::string, RoomReactions> MakeReactions() {
   dbl("thing", thingDblClick);
   click("kroshki", kroshkiClick);
   click("kroshki2", kroshki2Click);
-  const std::pair<const char*, Op> tableItems[] = {
-      {"sup", supClick},   {"pizza", pizzaClick}, {"gamburger", gamburgerClick}, {"tort", tortClick},
-      {"crem", cremClick}, {"tea", teaClick},     {"cofe", cofeClick},           {"pivo", pivoClick},
-      {"bokal", bokalClick}};
-  for (const auto& [name, op] : tableItems) click(name, op);
+  for (int i = 0; i < kTableItemCount; ++i) {
+    const auto item = static_cast<TableItem>(i);
+    click(std::string(TableItemName(item)), FoodHandler(FoodAction::Remove, item));
+  }
   click("sysblok", sysblokClick);
   click("mouse", mouseClick);
   click("monitor", monitorClick);

@@ -71,7 +71,7 @@ Rect WardrobeOpening(const Model& m) {
   const auto inside = LayoutRect("shkaf2");
   // Both doors shut leave only the seam between them: nothing behind it shows.
   if (!inside || (!m.hero.LeftDoorOpen && !m.hero.RightDoorOpen)) return {};
-  const MovableShapes d = MovableShapesOf(m);
+  const MovableShapes d = MovableShapesOf(m.hero);
   int left = inside->left;
   int right = inside->left + inside->width;
   if (!m.hero.LeftDoorOpen) left = std::max(left, d.levdver.left + d.levdver.width);
@@ -96,7 +96,7 @@ void Wardrobe(Scene& s, const Model& m) {
 }
 
 void WardrobeDoors(Scene& s, const Model& m) {
-  const MovableShapes d = MovableShapesOf(m);
+  const MovableShapes d = MovableShapesOf(m.hero);
   const auto fill = s.colour(kWardrobe);
   const auto line = s.colour(kWardrobeContour);
   s.shape("levdver", d.levdver, fill, line);
@@ -150,7 +150,7 @@ void Bed(Scene& s, const Model& m) {
 }
 
 void BathroomDoor(Scene& s, const Model& m) {
-  const MovableShapes d = MovableShapesOf(m);
+  const MovableShapes d = MovableShapesOf(m.hero);
   s.shape("dvervanny", d.dvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
   s.shape("ruchkadvervanny", d.ruchkadvervanny, s.colour(kBathDoor), s.colour(kDoorContour));
 }
@@ -175,7 +175,7 @@ void Bathroom(Scene& s, const Model& m) {
     s.picture("pena2", {664, 132, 33, 32});
     s.picture("pena4", {664, 136, 33, 32});
   }
-  const MovableShapes d = MovableShapesOf(m);
+  const MovableShapes d = MovableShapesOf(m.hero);
   // Open, the bathroom door stands folded against the far wall, behind the curtain.
   if (!h.BathDoorClosed) BathroomDoor(s, m);
   s.picture("zanaves", d.zanaves, m.decor.room.curtain);

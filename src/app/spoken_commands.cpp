@@ -9,11 +9,6 @@
 #include "app/model.h"
 #include "dialogue/theme_replies.h"
 #include "dialogue/turn.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/computer.h"
-#include "life/food.h"
-#include "life/places.h"
 #include "app/life_operations.h"
 #include "text/cp1251.h"
 

@@ -2,7 +2,7 @@
 #include "app/timers.h"
 
 #include "app/model.h"
-#include "life/clock.h"
+#include "app/life_operations.h"
 
 namespace tav {
 

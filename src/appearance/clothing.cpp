@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 #include "app/model.h"
-#include "life/places.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 
 namespace tav {

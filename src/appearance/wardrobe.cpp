@@ -4,7 +4,7 @@
 #include "platform/host.h"
 #include "app/model.h"
 #include "appearance/clothing.h"
-#include "life/places.h"
+#include "app/life_operations.h"
 #include "text/chosen_files.h"
 #include "text/cp1251.h"
 #include "text/file_read.h"

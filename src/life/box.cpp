@@ -4,8 +4,6 @@
 #include <array>
 
 #include "platform/host.h"
-#include "app/model.h"
-#include "text/cp1251.h"
 
 namespace tav {
 namespace {
@@ -28,21 +26,6 @@ constexpr std::array<Thing, kThingKindCount> kThings = {{
     {"bumaga", "Из коробки достали открытки."},
 }};
 
-// The box opens and a thing comes out onto the table, in place of one already there.
-void TakeThing(Model& m) {
-  HeroineState& h = m.hero;
-  h.BoxOpen = true;
-  h.ThingKind = m.host.random(kThingKindCount);
-  h.ThingOnTable = true;
-  m.protokol.append(ToCp1251(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine));
-}
-
-// The thing goes back into the box, which is left open.
-void PutThingBack(Model& m) {
-  m.hero.ThingOnTable = false;
-  m.hero.BoxOpen = true;
-}
-
 }  // namespace
 
 std::string_view ThingPicture(int kind) {
@@ -50,21 +33,25 @@ std::string_view ThingPicture(int kind) {
   return kThings[static_cast<std::size_t>(kind)].picture;
 }
 
-void boxcloseClick(Model& m) { m.hero.BoxOpen = true; }
+void OpenBox(HeroineState& h) { h.BoxOpen = true; }
 
-void boxopenClick(Model& m) { m.hero.BoxOpen = false; }
+void CloseBox(HeroineState& h) { h.BoxOpen = false; }
 
-void boxopenDblClick(Model& m) { TakeThing(m); }
+void TakeThing(HeroineState& h, Protocol& protocol, Host& host) {
+  h.BoxOpen = true;
+  h.ThingKind = host.random(kThingKindCount);
+  h.ThingOnTable = true;
+  protocol.appendUtf8(kThings[static_cast<std::size_t>(h.ThingKind)].takenLine);
+}
 
-void boxcloseDblClick(Model& m) { TakeThing(m); }
+void PutThingBack(HeroineState& h) {
+  h.ThingOnTable = false;
+  h.BoxOpen = true;
+}
 
-void thingClick(Model& m) { PutThingBack(m); }
-
-void thingDblClick(Model& m) { PutThingBack(m); }
-
-void datthingClick(Model& m) {
-  boxcloseClick(m);
-  boxopenDblClick(m);
+void GiveThing(HeroineState& h, Protocol& protocol, Host& host) {
+  OpenBox(h);
+  TakeThing(h, protocol, host);
 }
 
 }  // namespace tav

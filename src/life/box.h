@@ -3,9 +3,12 @@
 
 #include <string_view>
 
+#include "state/heroine_state.h"
+#include "state/protocol.h"
+
 namespace tav {
 
-struct Model;
+class Host;
 
 // The ten kinds of thing the box holds, 0..9.
 inline constexpr int kThingKindCount = 10;
@@ -14,16 +17,14 @@ std::string_view ThingPicture(int kind);
 
 // A click on the closed box opens it; a click on the open box closes it. The thing on the table
 // stays where it is.
-void boxcloseClick(Model& m);
-void boxopenClick(Model& m);
-// A double click on the box, open or closed, opens it and puts a thing from it on the table,
-// instead of the one already there.
-void boxopenDblClick(Model& m);
-void boxcloseDblClick(Model& m);
-// A click or a double click on the thing puts it back into the box, which stays open.
-void thingClick(Model& m);
-void thingDblClick(Model& m);
+void OpenBox(HeroineState& h);
+void CloseBox(HeroineState& h);
+// The box opens and a thing drawn from its ten kinds comes out onto the table, in place of the one
+// already there.
+void TakeThing(HeroineState& h, Protocol& protocol, Host& host);
+// The thing goes back into the box, which stays open.
+void PutThingBack(HeroineState& h);
 // "Дать вещь": opens the box and puts one thing on the table.
-void datthingClick(Model& m);
+void GiveThing(HeroineState& h, Protocol& protocol, Host& host);
 
 }  // namespace tav

@@ -6,10 +6,6 @@
 #include <time.h>
 
 #include "platform/host.h"
-#include "app/model.h"
-#include "app/say.h"
-#include "life/speech.h"
-#include "app/profile_flows.h"
 #include "text/chosen_files.h"
 #include "text/cp1251.h"
 #include "text/edge_lines.h"
@@ -39,53 +35,10 @@ bool StillForASecond(const std::string& path) {
 
 // Tells the user of a chat failure unless already told since the chat last worked. Marked told
 // first: the message box may stay open while the timers keep firing.
-void TellOnce(Model& m, bool& told, const std::string& message) {
+void TellOnce(Host& host, bool& told, const std::string& message) {
   if (told) return;
   told = true;
-  m.host.ioError(message);
-}
-
-// Reads the newest line and, when another speaker wrote it, says it to her.
-bool ReadAndAnswer(Model& m) {
-  std::string error;
-  const auto newest = ReadChatLine(ChatFile(), m.menu.OneLine, &error);
-  if (!newest && !error.empty()) {
-    TellOnce(m, m.chatReports.readFailureTold,
-             error + ". Чат ждёт и пробует снова каждый такт; если имя файла неверно, исправьте его "
-                     "в «Настроить чат» → «Файл чата...».");
-    return false;
-  }
-  m.chatReports.readFailureTold = false;
-  if (!newest) return true;  // the newest line is still being written: it is taken at a later tick
-  std::string line = *newest;
-  auto p = line.find(": ");
-  const auto b = line.find(' ');
-  if (m.menu.WriteName && (p == std::string::npos || b < p)) {
-    // A line without a speaker's name is taken as the user's.
-    line = m.win.UserNameEdit + ": " + line;
-    p = line.find(": ");
-  }
-  if (m.menu.WriteName && line.substr(0, p) == m.hero.HeroineName) return true;
-  m.win.UserNameEdit = m.menu.WriteName ? line.substr(0, p) : ToCp1251("Собеседник");
-  RefreshUserName(m);
-  SetReplika(m, m.menu.WriteName ? line.substr(p + 2) : line);
-  SayClick(m);
-  m.hero.ChatReplyPending = true;
-  return true;
-}
-
-void WritePendingReply(Model& m) {
-  const std::string line =
-      m.menu.WriteName ? m.hero.HeroineName + ": " + m.dlg.LastReply : m.dlg.LastReply;
-  // A file that cannot be written (a full disk, say) is reported and tried again at a later tick.
-  std::string error;
-  if (WriteChatLine(ChatFile(), line, m.menu.OneLine, &error)) {
-    m.hero.ChatReplyPending = false;
-    m.chatReports.writeFailureTold = false;
-  } else {
-    TellOnce(m, m.chatReports.writeFailureTold,
-             error + ". Её ответ не потерян: программа запишет его, как только запись удастся.");
-  }
+  host.ioError(message);
 }
 
 }  // namespace
@@ -108,37 +61,72 @@ bool WriteChatLine(const std::string& path, const std::string& line, bool replac
   return AppendLine(path, line, error);
 }
 
-void ChatTick(Model& m) {
-  const int r = m.host.random(6);
-  if (!m.menu.ChatRandom || r > 2) {
-    if (m.menu.chat && !m.hero.ChatReplyPending && !ReadAndAnswer(m)) return;
-    if (m.menu.chat && m.hero.ChatReplyPending) WritePendingReply(m);
-    if (!m.menu.chat) SpontaneousSpeech(m);
+bool ChatTurnComes(bool randomInterval, Host& host) {
+  const int r = host.random(6);
+  return !randomInterval || r > 2;
+}
+
+bool ReceiveChatLine(const HeroineState& h, const MenuSwitches& menu, const std::string& userName,
+                     Host& host, ChatReports& reports, std::optional<ChatMessage>& message) {
+  message.reset();
+  std::string error;
+  const auto newest = ReadChatLine(ChatFile(), menu.OneLine, &error);
+  if (!newest && !error.empty()) {
+    TellOnce(host, reports.readFailureTold,
+             error + ". Чат ждёт и пробует снова каждый такт; если имя файла неверно, исправьте его "
+                     "в «Настроить чат» → «Файл чата...».");
+    return false;
   }
-  ++m.hero.IdleTicks;
+  reports.readFailureTold = false;
+  if (!newest) return true;  // the newest line is still being written: it is taken at a later tick
+  std::string line = *newest;
+  auto p = line.find(": ");
+  const auto b = line.find(' ');
+  if (menu.WriteName && (p == std::string::npos || b < p)) {
+    // A line without a speaker's name is taken as the user's.
+    line = userName + ": " + line;
+    p = line.find(": ");
+  }
+  if (menu.WriteName && line.substr(0, p) == h.HeroineName) return true;
+  if (menu.WriteName) {
+    message = ChatMessage{line.substr(0, p), line.substr(p + 2)};
+  } else {
+    message = ChatMessage{ToCp1251("Собеседник"), line};
+  }
+  return true;
 }
 
-void chatClick(Model& m) {
-  m.menu.chat = !m.menu.chat;
-  m.win.ChatTime = m.menu.chat ? "5" : "30";
-  m.timers.ChatTimer = m.menu.chat ? 5000 : 30000;
+void SendChatReply(HeroineState& h, const MenuSwitches& menu, Host& host, ChatReports& reports,
+                   const std::string& reply) {
+  const std::string line = menu.WriteName ? h.HeroineName + ": " + reply : reply;
+  // A file that cannot be written (a full disk, say) is reported and tried again at a later tick.
+  std::string error;
+  if (WriteChatLine(ChatFile(), line, menu.OneLine, &error)) {
+    h.ChatReplyPending = false;
+    reports.writeFailureTold = false;
+  } else {
+    TellOnce(host, reports.writeFailureTold,
+             error + ". Её ответ не потерян: программа запишет его, как только запись удастся.");
+  }
 }
 
-void OneLineClick(Model& m) { m.menu.OneLine = !m.menu.OneLine; }
-void ChatRandomClick(Model& m) { m.menu.ChatRandom = !m.menu.ChatRandom; }
-void WriteNameClick(Model& m) { m.menu.WriteName = !m.menu.WriteName; }
+void SwitchChat(bool& chat, std::string& chatSeconds, TimerIntervals& timers) {
+  chat = !chat;
+  chatSeconds = chat ? "5" : "30";
+  timers.ChatTimer = chat ? 5000 : 30000;
+}
 
-void FajlChataClick(Model& m) { m.host.showModal(ModalWindow::TChatFile); }
+void ShowChatFileWindow(Host& host) { host.showModal(ModalWindow::TChatFile); }
 
-void ChatFileBrowseClick(Model& m) {
-  const std::string path = m.host.chooseFile(FileDialog{});
+void ChooseChatFile(Host& host, std::string& chatFileName) {
+  const std::string path = host.chooseFile(FileDialog{});
   if (path.empty()) return;
   const auto name = ToCp1251Exact(path);
   if (!name || name->size() > 255) {
-    m.host.ioError(NameCannotBeKept(path, "Файл чата остался прежним."));
+    host.ioError(NameCannotBeKept(path, "Файл чата остался прежним."));
     return;
   }
-  m.win.Imya = *name;
+  chatFileName = *name;
 }
 
 }  // namespace tav

@@ -1,25 +1,17 @@
 // The six periodic timers of her life and what one tick of each does.
 #include "life/clock.h"
 
+#include <array>
+#include <cstdint>
+
 #include "platform/host.h"
-#include "app/model.h"
-#include "appearance/clothing.h"
-#include "life/autonomy.h"
-#include "life/care.h"
-#include "life/chat.h"
 #include "life/computer.h"
-#include "life/food.h"
-#include "life/places.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 
 namespace tav {
-namespace {
 
-// Metabolism, steps 3 to 24 of a 3-second tick: plain signed arithmetic, no limits yet.
-void Metabolism(Model& m) {
-  HeroineState& h = m.hero;
-  const bool autonomy = m.menu.samost;
+void Metabolism(HeroineState& h, bool autonomy) {
   Shift(h.Sytost, -2);
   Shift(h.Gigiena, h.inBath() ? 20 : -1);
   if (h.inBath() && h.Gigiena > 1000) Shift(h.Nastr, -10);
@@ -61,7 +53,9 @@ void Metabolism(Model& m) {
   if (h.Tvorch > 900) Shift(h.Bodrost, 1);
 }
 
-// Step 26: bonuses on the limited values.
+namespace {
+
+// Bonuses on the values just limited.
 void AfterClamp(HeroineState& h) {
   if (h.Sexud > 900) Shift(h.Nastr, 2);
   if (h.Sexud > 100 && h.Sexud < 600) Shift(h.Tvorch, 1);
@@ -81,30 +75,19 @@ constexpr std::array<int, 6> kSpeedUnits = {2000, 800, 500, 100, 40, 10};
 
 }  // namespace
 
-void TimerSecTimer(Model& m) {
-  HeroineState& h = m.hero;
-  if (h.asleep() || h.inBath()) razdetClick(m);
-  AdvanceScreenPhase(m);
-  Metabolism(m);
+void SecondTick(HeroineState& h, bool autonomy, Host& host) {
+  AdvanceScreenPhase(h);
+  Metabolism(h, autonomy);
   h.ClampParameters();
   AfterClamp(h);
   // The bars show the values limited to their range when the view redraws.
-  const int r = m.host.random(3);
+  const int r = host.random(3);
   if (!MainDishOnTable(h) || (r == 1 && h.IdleTicks > 0 && (h.Nastr < 800 || h.Tvorch < 500))) {
     h.WantsShopping = true;
   }
 }
 
-void TimerMinTimer(Model& m) {
-  HeroineState& h = m.hero;
-  if (h.DressAfterRising) {
-    gotoshkafClick(m);
-    randodezhdaClick(m);
-    h.DressAfterRising = false;
-  }
-  ComputerMinuteStep(m);
-  if (h.place == Place::Shop) ReturnFromShop(m);
-  if (h.place == Place::Doctor) ReturnFromDoctor(m);
+void MinuteCosts(HeroineState& h) {
   if (h.LeftDoorOpen) Shift(h.Nastr, -3);
   if (h.RightDoorOpen) Shift(h.Nastr, -3);
   if (h.BoxOpen) Shift(h.Nastr, -1);
@@ -112,17 +95,10 @@ void TimerMinTimer(Model& m) {
   if (h.DinnerCrumbs) Shift(h.Gigiena, -1);
   if (!h.ThingOnTable) Shift(h.Tvorch, -2);
   if (h.Sexud > 50 && h.Sexud < 800) Shift(h.Sexud, 5);
-  if (m.menu.samost && !h.away()) AutonomousNeeds(m);
 }
 
-void Timer2minTimer(Model& m) { AutonomousHabits(m); }
-
-void Timer10secTimer(Model& m) { UnpackGroceries(m); }
-
-void ChatTimerTimer(Model& m) { ChatTick(m); }
-
-void TimerOtklTimer(Model& m) {
-  m.SayEnabled = m.hero.homeAndAwake() || m.hero.inBath() || m.menu.SleepSay;
+bool MaySpeak(const HeroineState& h, bool sleepSay) {
+  return h.homeAndAwake() || h.inBath() || sleepSay;
 }
 
 TimerIntervals IntervalsFor(int speed, int chatSeconds) {
@@ -136,21 +112,16 @@ TimerIntervals IntervalsFor(int speed, int chatSeconds) {
   return t;
 }
 
-void skorostmenuClick(Model& m) {
-  m.host.showModal(ModalWindow::TSkorostForm);
-  ApplySpeedWindow(m);
-}
-
-bool ApplySpeedWindow(Model& m) {
-  const auto seconds = ParseDecimal(m.win.ChatTime);
+bool ApplySpeed(Host& host, int speed, const std::string& chatSeconds, TimerIntervals& timers) {
+  const auto seconds = ParseDecimal(chatSeconds);
   // A chat interval that is not a whole number stops before any interval is set.
   if (!seconds || *seconds > INT32_MAX / 1000 || *seconds < INT32_MIN / 1000) {
-    m.host.ioError("Интервал между репликами в чате «" + ToUtf8(m.win.ChatTime) +
-                   "» — не целое число секунд, поэтому ни скорость, ни интервал не изменились. Введите "
-                   "в окне «Скорость протекания процессов» целое число.");
+    host.ioError("Интервал между репликами в чате «" + ToUtf8(chatSeconds) +
+                 "» — не целое число секунд, поэтому ни скорость, ни интервал не изменились. Введите "
+                 "в окне «Скорость протекания процессов» целое число.");
     return false;
   }
-  m.timers = IntervalsFor(m.win.Skorost, *seconds);
+  timers = IntervalsFor(speed, *seconds);
   return true;
 }
 

@@ -8,31 +8,28 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "app/model.h"
 #include "life/food.h"
-#include "app/profile_flows.h"
 #include "platform/calendar.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
 
 namespace tav {
 
-void sysblokClick(Model& m) {
-  m.hero.ScreenSaver = false;
-  if (m.hero.ComputerOn) {
-    m.hero.ComputerOn = false;
-    m.protokol.appendUtf8("Компьютер выключен.");
+void SwitchComputer(HeroineState& h, Protocol& protocol) {
+  h.ScreenSaver = false;
+  if (h.ComputerOn) {
+    h.ComputerOn = false;
+    protocol.appendUtf8("Компьютер выключен.");
   } else {
-    m.hero.ComputerOn = true;
-    m.hero.screenPhase = ScreenPhase::Booting;
-    m.protokol.appendUtf8("Компьютер включен.");
+    h.ComputerOn = true;
+    h.screenPhase = ScreenPhase::Booting;
+    protocol.appendUtf8("Компьютер включен.");
   }
 }
 
 // Booting leads to the logo and the program while the computer is on; switched off, the program
 // winds down through the logo to a dark screen. An off computer stays on its boot picture.
-void AdvanceScreenPhase(Model& m) {
-  HeroineState& h = m.hero;
+void AdvanceScreenPhase(HeroineState& h) {
   if (h.ComputerOn && h.screenPhase == ScreenPhase::Booting) {
     h.screenPhase = ScreenPhase::Logo;
   } else if (h.ComputerOn && h.screenPhase == ScreenPhase::Logo) {
@@ -44,72 +41,78 @@ void AdvanceScreenPhase(Model& m) {
   }
 }
 
-void ComputerMinuteStep(Model& m) {
-  HeroineState& h = m.hero;
-  if (h.place == Place::Computer && h.ComputerOn) {
-    h.ScreenSaver = false;
-    newekranClick(m);
-  } else if (h.ComputerOn && h.screenPhase != ScreenPhase::Booting &&
-             h.screenPhase != ScreenPhase::Logo) {
-    h.ScreenSaver = true;
-    m.protokol.appendUtf8("У компьютера никого нет. Работает хранитель экрана.");
-    h.ScreenSaverPicture = m.host.random(2) + 1;
+bool WorksAtComputer(const HeroineState& h) { return h.place == Place::Computer && h.ComputerOn; }
+
+void IdleComputer(HeroineState& h, Protocol& protocol, Host& host) {
+  if (!h.ComputerOn || h.screenPhase == ScreenPhase::Booting || h.screenPhase == ScreenPhase::Logo) {
+    return;
   }
+  h.ScreenSaver = true;
+  protocol.appendUtf8("У компьютера никого нет. Работает хранитель экрана.");
+  h.ScreenSaverPicture = host.random(2) + 1;
 }
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
+// What the screen texts are written from, and the lines they are written to.
+struct Writing {
+  const HeroineState& h;
+  Host& host;
+  const DataLists& lists;
+  Lines& out;
+};
+
 // A uniform entry of a list; an empty list gives an empty text and draws nothing.
-std::string Pick(Model& m, const std::vector<std::string>& list) {
+std::string Pick(Host& host, const std::vector<std::string>& list) {
   if (list.empty()) return {};
-  return list[static_cast<std::size_t>(m.host.random(static_cast<int>(list.size())))];
+  return list[static_cast<std::size_t>(host.random(static_cast<int>(list.size())))];
 }
 
 template <std::size_t N>
-const char* Drawn(Model& m, const std::array<const char*, N>& texts) {
-  return texts[static_cast<std::size_t>(m.host.random(static_cast<int>(N)))];
+const char* Drawn(Host& host, const std::array<const char*, N>& texts) {
+  return texts[static_cast<std::size_t>(host.random(static_cast<int>(N)))];
 }
 
 // A uniform entry of one of the program's built-in texts (UTF-8, with placeholders).
-const std::string& Drawn(Model& m, const std::vector<std::string>& texts) {
-  return texts[static_cast<std::size_t>(m.host.random(static_cast<int>(texts.size())))];
+const std::string& Drawn(Host& host, const std::vector<std::string>& texts) {
+  return texts[static_cast<std::size_t>(host.random(static_cast<int>(texts.size())))];
 }
 
 const std::vector<std::string>& Texts(std::string_view name) { return BuiltinTexts(name); }
 
 // What a placeholder of a screen text stands for. A list's name stands for one of its entries,
 // drawn where the placeholder occurs.
-std::string Value(Model& m, std::string_view key) {
-  if (key == "her") return m.hero.HeroineName;
-  if (key == "user") return m.hero.UserName;
-  if (key == "date") return DateTimeText(m.host.now());
-  if (key == "weekday") return WeekdayName(m.host.now().weekday);
-  if (key == "score") return std::to_string(m.host.random(10000) + 1);
-  const std::vector<std::string>* list = DataListByName(m.dannye, key);
-  return list ? Pick(m, *list) : std::string();
+std::string Value(Writing& w, std::string_view key) {
+  if (key == "her") return w.h.HeroineName;
+  if (key == "user") return w.h.UserName;
+  if (key == "date") return DateTimeText(w.host.now());
+  if (key == "weekday") return WeekdayName(w.host.now().weekday);
+  if (key == "score") return std::to_string(w.host.random(10000) + 1);
+  const std::vector<std::string>* list = DataListByName(w.lists, key);
+  return list ? Pick(w.host, *list) : std::string();
 }
 
 // The screen texts are written in UTF-8 with placeholders in braces ("{her}", "{links}"); the
 // result is code page 1251, its draws taken left to right.
-std::string Fill(Model& m, std::string_view utf8) {
+std::string Fill(Writing& w, std::string_view utf8) {
   std::string text;
   for (;;) {
     const std::size_t open = utf8.find('{');
     const std::size_t close = open == std::string_view::npos ? open : utf8.find('}', open);
     if (close == std::string_view::npos) return text + ToCp1251(utf8);
     text += ToCp1251(utf8.substr(0, open));
-    text += Value(m, utf8.substr(open + 1, close - open - 1));
+    text += Value(w, utf8.substr(open + 1, close - open - 1));
     utf8.remove_prefix(close + 1);
   }
 }
 
 // Appends one line per line of the text: "a\n" is "a" and an empty line, "" one empty line.
-void Put(Model& m, Lines& out, std::string_view utf8) {
+void Put(Writing& w, std::string_view utf8) {
   for (;;) {
     const std::size_t end = utf8.find('\n');
-    out.push_back(Fill(m, utf8.substr(0, end)));
+    w.out.push_back(Fill(w, utf8.substr(0, end)));
     if (end == std::string_view::npos) return;
     utf8.remove_prefix(end + 1);
   }
@@ -141,51 +144,51 @@ const char* DiaryEntry(const HeroineState& h, int draw) {
   }
 }
 
-void Diary(Model& m, Lines& out) {
-  Put(m, out, "Microsoft Word - Мой дневник\n\n{date}");
-  Put(m, out, DiaryEntry(m.hero, m.host.random(11)));
+void Diary(Writing& w) {
+  Put(w, "Microsoft Word - Мой дневник\n\n{date}");
+  Put(w, DiaryEntry(w.h, w.host.random(11)));
 }
 
 
-void HomePage(Model& m, Lines& out) {
-  Put(m, out, "Моя домашняя страничка - Microsoft Internet Explorer");
-  Put(m, out, Drawn(m, Texts("home_page_headings")));
-  Put(m, out, Drawn(m, Texts("home_page_introductions")));
-  Put(m, out, Drawn(m, Texts("home_page_footers")));
+void HomePage(Writing& w) {
+  Put(w, "Моя домашняя страничка - Microsoft Internet Explorer");
+  Put(w, Drawn(w.host, Texts("home_page_headings")));
+  Put(w, Drawn(w.host, Texts("home_page_introductions")));
+  Put(w, Drawn(w.host, Texts("home_page_footers")));
 }
 
 
 // Friends who write to her are women while she gets on with the user, men otherwise.
-void Inbox(Model& m, Lines& out) {
-  if (m.hero.Otnosh > 399) {
-    Put(m, out, "Входящие - Outlook Express\n\nОт: {WomanNames} {WomanSurnames}\n");
-    Put(m, out, Drawn(m, Texts("letters_from_women")));
+void Inbox(Writing& w) {
+  if (w.h.Otnosh > 399) {
+    Put(w, "Входящие - Outlook Express\n\nОт: {WomanNames} {WomanSurnames}\n");
+    Put(w, Drawn(w.host, Texts("letters_from_women")));
   } else {
-    Put(m, out, "Входящие - Outlook Express\n\nОт: {ManNames} {ManSurnames}\n");
-    Put(m, out, Drawn(m, Texts("letters_from_men")));
+    Put(w, "Входящие - Outlook Express\n\nОт: {ManNames} {ManSurnames}\n");
+    Put(w, Drawn(w.host, Texts("letters_from_men")));
   }
 }
 
 
-void Letter(Model& m, Lines& out) {
-  Put(m, out, "Outlook Express\nСоздать сообщение\nКому: {email1}@{email2}\nКопия:");
-  Put(m, out, Drawn(m, Texts("letter_subjects")));
-  Put(m, out, "");
-  Put(m, out, Drawn(m, Texts("letter_greetings")));
-  Put(m, out, Drawn(m, Texts("letter_bodies")));
-  Put(m, out, "\n{her}");
+void Letter(Writing& w) {
+  Put(w, "Outlook Express\nСоздать сообщение\nКому: {email1}@{email2}\nКопия:");
+  Put(w, Drawn(w.host, Texts("letter_subjects")));
+  Put(w, "");
+  Put(w, Drawn(w.host, Texts("letter_greetings")));
+  Put(w, Drawn(w.host, Texts("letter_bodies")));
+  Put(w, "\n{her}");
 }
 
 // The pages come from the data lists, so they are taken as they stand, without placeholders.
-void WebPage(Model& m, Lines& out) {
-  const std::vector<SitePage>& pages = m.dannye.sitePages;
+void WebPage(Writing& w) {
+  const std::vector<SitePage>& pages = w.lists.sitePages;
   SitePage page;
   if (!pages.empty()) {
-    page = pages[static_cast<std::size_t>(m.host.random(static_cast<int>(pages.size())))];
+    page = pages[static_cast<std::size_t>(w.host.random(static_cast<int>(pages.size())))];
   }
-  out.push_back(page.title + ToCp1251(" - Microsoft Internet Explorer"));
-  out.push_back(page.address);
-  out.push_back(page.description);
+  w.out.push_back(page.title + ToCp1251(" - Microsoft Internet Explorer"));
+  w.out.push_back(page.address);
+  w.out.push_back(page.description);
 }
 
 constexpr std::array<const char*, 4> kPresentations = {
@@ -195,22 +198,22 @@ constexpr std::array<const char*, 4> kPresentations = {
     "Почувствуйте разницу",
 };
 
-void Presentation(Model& m, Lines& out) {
-  const std::string name = Drawn(m, kPresentations);
-  Put(m, out, "Microsoft PowerPoint -[" + name + ".ppt]\nПрезентация \"" + name + "\"");
+void Presentation(Writing& w) {
+  const std::string name = Drawn(w.host, kPresentations);
+  Put(w, "Microsoft PowerPoint -[" + name + ".ppt]\nПрезентация \"" + name + "\"");
 }
 
-void Search(Model& m, Lines& out) {
-  Put(m, out, "Яndex - Microsoft Internet Explorer\nРезультаты поиска по запросу: \"{yandex}\"");
+void Search(Writing& w) {
+  Put(w, "Яndex - Microsoft Internet Explorer\nРезультаты поиска по запросу: \"{yandex}\"");
 }
 
-void Book(Model& m, Lines& out) { Put(m, out, "Microsoft Word - {books}"); }
+void Book(Writing& w) { Put(w, "Microsoft Word - {books}"); }
 
-void Document(Model& m, Lines& out) { Put(m, out, "Microsoft Word - {DocumentWord}"); }
+void Document(Writing& w) { Put(w, "Microsoft Word - {DocumentWord}"); }
 
-void Folder(Model& m, Lines& out) { Put(m, out, "Содержимое папки \"{folders}\""); }
+void Folder(Writing& w) { Put(w, "Содержимое папки \"{folders}\""); }
 
-using Builder = void (*)(Model&, Lines&);
+using Builder = void (*)(Writing&);
 
 struct ProgramKind {
   const char* picture;
@@ -224,31 +227,31 @@ struct ProgramKind {
 // programs come up more often.
 const std::array<ProgramKind, 20> kKinds = {{
     {"ekran1", nullptr,
-     [](Model& m, Lines& out) { Put(m, out, "Ничего примечательного. Просто Рабочий стол Windows."); },
+     [](Writing& w) { Put(w, "Ничего примечательного. Просто Рабочий стол Windows."); },
      {.Tvorch = -5}, " разглядывает Рабочий Стол Windows."},
     {"ekran2", nullptr, Diary, {.Tvorch = 20}, " работает в Word."},
     {"ekran3", nullptr,
-     [](Model& m, Lines& out) {
-       Put(m, out, "Тетрис\n{date}\nРезультат последней игры:  {her} набрала {score}!");
+     [](Writing& w) {
+       Put(w, "Тетрис\n{date}\nРезультат последней игры:  {her} набрала {score}!");
      },
      {.Bodrost = -5, .Nastr = 20, .Tvorch = 10}, " играет в Тетрис."},
     {"ekran4", nullptr,
-     [](Model& m, Lines& out) {
-       Put(m, out,
+     [](Writing& w) {
+       Put(w,
            "FAR manager\nНа экране список имен файлов, которые Вам ровным счетом ни о чем не "
            "говорят...");
      },
      {}, " работает с FAR."},
     {"ekran5", nullptr,
-     [](Model& m, Lines& out) {
-       Put(m, out, "СуперЧат - Microsoft Internet Explorer\n{date}\nПо экрану проносятся реплики...");
+     [](Writing& w) {
+       Put(w, "СуперЧат - Microsoft Internet Explorer\n{date}\nПо экрану проносятся реплики...");
      },
      {.Bodrost = -5, .Nastr = 5, .Tvorch = 5}, " сидит в чате."},
     {"ekran6", "ekran6a", HomePage, {.Bodrost = -10, .Nastr = 5, .Tvorch = 30},
      " делает свою домашнюю страничку."},
     {"ekran7", nullptr, Inbox, {}, " читает почту..."},
     {"ekran8", nullptr,
-     [](Model& m, Lines& out) { Put(m, out, "Outlook Express\nСоздать сообщение\nКому:\nКопия:\nТема:"); },
+     [](Writing& w) { Put(w, "Outlook Express\nСоздать сообщение\nКому:\nКопия:\nТема:"); },
      {}, nullptr},
     {"ekran9", nullptr, Letter, {}, " пишет письмо."},
     {"ekran10", nullptr, WebPage, {.Nastr = 20, .Tvorch = 40}, " сидит в Интернете."},
@@ -256,17 +259,17 @@ const std::array<ProgramKind, 20> kKinds = {{
     {"ekran11", "ekran11a", Presentation, {}, " работает c PowerPoint."},
     {"ekran12", nullptr, Search, {.Tvorch = 10}, " что-то ищет в Яндексе."},
     {"ekran13", nullptr,
-     [](Model& m, Lines& out) { Put(m, out, "Microsoft Access\ndb1: база данных"); }, {},
+     [](Writing& w) { Put(w, "Microsoft Access\ndb1: база данных"); }, {},
      " работает c Access."},
     {"ekran14", nullptr, Book, {}, " читает документ Word."},
     {"ekran15", nullptr, Document, {}, " читает документ Word."},
-    {"ekran16", nullptr, [](Model& m, Lines& out) { Put(m, out, "(Безимени) - Блокнот"); }, {},
+    {"ekran16", nullptr, [](Writing& w) { Put(w, "(Безимени) - Блокнот"); }, {},
      nullptr},
     {"ekran17", nullptr, Folder, {}, nullptr},
     {"ekran18", nullptr, Folder, {}, nullptr},
-    {"ekran19", nullptr, [](Model& m, Lines& out) { Put(m, out, "Microsoft Excel - Книга 1"); },
+    {"ekran19", nullptr, [](Writing& w) { Put(w, "Microsoft Excel - Книга 1"); },
      {}, " работает с Excel."},
-    {"ekran20", nullptr, [](Model& m, Lines& out) { Put(m, out, "Microsoft Excel - Отчет"); }, {},
+    {"ekran20", nullptr, [](Writing& w) { Put(w, "Microsoft Excel - Отчет"); }, {},
      " работает с Excel."},
 }};
 
@@ -277,26 +280,20 @@ constexpr std::array<std::uint8_t, 40> kKindOfDraw = {
 
 }  // namespace
 
-void newekranClick(Model& m) {
-  RefreshUserName(m);
-  m.MemoText.clear();
-  const ProgramKind& kind = kKinds[kKindOfDraw[static_cast<std::size_t>(m.host.random(40))]];
-  const bool other = kind.otherPicture != nullptr && m.host.random(2) == 1;
-  m.hero.EkranPicture = other ? kind.otherPicture : kind.picture;
-  kind.build(m, m.MemoText);
-  ApplyChanges(m.hero, kind.changes);
-  if (kind.suffix != nullptr) m.protokol.aboutHer(m.hero, kind.suffix);
+void ShowNewProgram(HeroineState& h, Protocol& protocol, Host& host, const DataLists& lists,
+                    ScreenText& screen) {
+  screen.clear();
+  const ProgramKind& kind = kKinds[kKindOfDraw[static_cast<std::size_t>(host.random(40))]];
+  const bool other = kind.otherPicture != nullptr && host.random(2) == 1;
+  h.EkranPicture = other ? kind.otherPicture : kind.picture;
+  Writing writing{h, host, lists, screen};
+  kind.build(writing);
+  ApplyChanges(h, kind.changes);
+  if (kind.suffix != nullptr) protocol.aboutHer(h, kind.suffix);
 }
 
-void mouseClick(Model& m) {
-  m.hero.ScreenSaver = false;
-  newekranClick(m);
-}
+void WakeScreen(HeroineState& h) { h.ScreenSaver = false; }
 
-void zastClick(Model& m) { m.hero.ScreenSaver = false; }
-
-void monitorClick(Model& m) { zastClick(m); }
-
-void ekranClick(Model& m) { m.host.showWindow("Что на экране:"); }
+void ShowScreenText(Host& host) { host.showWindow("Что на экране:"); }
 
 }  // namespace tav

@@ -1,12 +1,10 @@
-// Food and drink on the table: one row per item drives giving, eating, feeding and removing.
+// Food and drink on the table: one row per item drives every action on it and its handler names.
 #include "life/food.h"
 
 #include <array>
 
 #include "platform/host.h"
-#include "app/model.h"
 #include "life/places.h"
-#include "text/cp1251.h"
 
 namespace tav {
 namespace {
@@ -23,6 +21,9 @@ struct FeedPenalty {
 };
 
 struct ItemRow {
+  // The item's part of the names of its give, menu, eat and feed handlers ("givegamburClick");
+  // the click on its picture is named after the picture ("gamburgerClick").
+  const char* handler;
   const char* giveLine;  // UTF-8 suffixes after her name
   const char* eatLine;
   ParameterChanges eat;
@@ -36,48 +37,48 @@ constexpr FeedPenalty kNoPenalty{};
 
 // Rows in TableItem order.
 const std::array<ItemRow, kTableItemCount> kItems = {{
-    {" получила полную тарелку еды.", " основательно покушала.",
+    {"sup", " получила полную тарелку еды.", " основательно покушала.",
      {.Sytost = 700, .Bodrost = -15, .Tvorch = -30, .Sexud = 5}, true, false,
      {.Otnosh = 50},
      {{{Compare::Above, &HeroineState::Sytost, 800,
         {.Bodrost = -50, .Nastr = -100, .Otnosh = -50}},
        kNoPenalty}}},
-    {" получила пиццу.", " съела пиццу.",
+    {"pizza", " получила пиццу.", " съела пиццу.",
      {.Sytost = 100, .Zdorov = -5, .Nastr = 20, .Tvorch = 20, .Sexud = -5}, true, true,
      {.Nastr = 5, .Otnosh = 20},
      {{{Compare::Above, &HeroineState::Sytost, 990, {.Bodrost = -20, .Nastr = -30, .Otnosh = -10}},
        kNoPenalty}}},
-    {" получила гамбургер.", " съела гамбургер.",
+    {"gambur", " получила гамбургер.", " съела гамбургер.",
      {.Sytost = 300, .Bodrost = -3, .Zdorov = -10, .Nastr = 20}, true, false,
      {.Nastr = 5, .Otnosh = 20},
      {{{Compare::Above, &HeroineState::Sytost, 990, {.Bodrost = -20, .Nastr = -30, .Otnosh = -10}},
        kNoPenalty}}},
-    {" получила кусок торта.", " съела торт.",
+    {"tort", " получила кусок торта.", " съела торт.",
      {.Sytost = 200, .Bodrost = -30, .Zdorov = -15, .Nastr = 100, .Sexud = 50}, false, true,
      {.Nastr = 15, .Otnosh = 40},
      {{{Compare::Above, &HeroineState::Sytost, 990, {.Bodrost = -20, .Nastr = -30, .Otnosh = -10}},
        kNoPenalty}}},
-    {" получила мороженое.", " съела мороженое.",
+    {"crem", " получила мороженое.", " съела мороженое.",
      {.Sytost = 30, .Zdorov = -30, .Nastr = 80}, false, false,
      {.Nastr = 15, .Otnosh = 40},
      {{{Compare::Equal, &HeroineState::Sytost, 1000, {.Bodrost = -3, .Nastr = -10, .Otnosh = -2}},
        {Compare::Below, &HeroineState::Zdorov, 600, {.Zdorov = -100}}}}},
-    {" получила чашку чая.", " выпила чай.",
+    {"tea", " получила чашку чая.", " выпила чай.",
      {.Sytost = 5, .Bodrost = 5, .Nastr = 5, .Tvorch = 3, .Sexud = -5}, false, false,
      {.Otnosh = 5},
      {{kNoPenalty, kNoPenalty}}},
-    {" получила чашку кофе.", " выпила кофе.",
+    {"cofe", " получила чашку кофе.", " выпила кофе.",
      {.Sytost = 5, .Bodrost = 30, .Zdorov = -15, .Nastr = 3, .Tvorch = 5, .Sexud = -30}, false,
      false, {.Otnosh = 5},
      {{{Compare::Above, &HeroineState::Sytost, 993, {.Bodrost = -5, .Nastr = -10, .Otnosh = -10}},
        kNoPenalty}}},
-    {" получила кружку пива.", " выпила пива.",
+    {"pivo", " получила кружку пива.", " выпила пива.",
      {.Sytost = 10, .Bodrost = -3, .Zdorov = 3, .Nastr = 30, .Tvorch = 35, .Sexud = -15}, false,
      false, {.Nastr = 5, .Otnosh = 20},
      {{{Compare::Below, &HeroineState::Zdorov, 500,
         {.Bodrost = -5, .Zdorov = -20, .Nastr = -20, .Otnosh = -10}},
        kNoPenalty}}},
-    {" получила бокал вина.", " выпила вина.",
+    {"bokal", " получила бокал вина.", " выпила вина.",
      {.Sytost = 15, .Bodrost = -3, .Zdorov = -20, .Nastr = 40, .Tvorch = 20, .Sexud = -30}, false,
      false, {.Nastr = 5, .Otnosh = 20},
      {{{Compare::Below, &HeroineState::Zdorov, 300, {.Bodrost = -50, .Zdorov = -20}},
@@ -86,9 +87,7 @@ const std::array<ItemRow, kTableItemCount> kItems = {{
 
 const ItemRow& Row(TableItem item) { return kItems[static_cast<std::size_t>(item)]; }
 
-bool& OnTable(Model& m, TableItem item) {
-  return m.hero.TableItems[static_cast<std::size_t>(item)];
-}
+bool& OnTable(HeroineState& h, TableItem item) { return h.TableItems[static_cast<std::size_t>(item)]; }
 
 bool Holds(const FeedPenalty& p, const HeroineState& h) {
   switch (p.compare) {
@@ -112,127 +111,95 @@ void ApplyChanges(HeroineState& h, const ParameterChanges& c) {
   Shift(h.Otnosh, c.Otnosh);
 }
 
-void GiveItem(Model& m, TableItem item) {
-  OnTable(m, item) = true;
-  m.protokol.aboutHer(m.hero, Row(item).giveLine);
+void GiveItem(HeroineState& h, Protocol& protocol, TableItem item) {
+  OnTable(h, item) = true;
+  protocol.aboutHer(h, Row(item).giveLine);
 }
 
-void GiveFromMenu(Model& m, TableItem item) {
-  if (item == TableItem::pivo) RandPivoClick(m);
-  if (item == TableItem::gamburger) RandGamburClick(m);
-  GiveItem(m, item);
-  ApplyChanges(m.hero, Row(item).menuBonus);
+void GiveFromMenu(HeroineState& h, Protocol& protocol, Host& host, TableItem item) {
+  if (item == TableItem::pivo) DrawBeerPicture(h, host);
+  if (item == TableItem::gamburger) DrawHamburgerPicture(h, host);
+  GiveItem(h, protocol, item);
+  ApplyChanges(h, Row(item).menuBonus);
 }
 
-void RemoveItem(Model& m, TableItem item) { OnTable(m, item) = false; }
+void RemoveItem(HeroineState& h, TableItem item) { OnTable(h, item) = false; }
 
-void EatItem(Model& m, TableItem item) {
-  if (!OnTable(m, item)) return;
+void EatItem(HeroineState& h, Protocol& protocol, TableItem item) {
+  if (!OnTable(h, item)) return;
   const ItemRow& row = Row(item);
-  gotostolClick(m);
-  RemoveItem(m, item);
-  ApplyChanges(m.hero, row.eat);
-  if (row.crumbs) m.hero.Crumbs = true;
-  if (row.dinnerCrumbs) m.hero.DinnerCrumbs = true;
-  m.protokol.aboutHer(m.hero, row.eatLine);
+  WalkTo(h, protocol, Place::Table);
+  RemoveItem(h, item);
+  ApplyChanges(h, row.eat);
+  if (row.crumbs) h.Crumbs = true;
+  if (row.dinnerCrumbs) h.DinnerCrumbs = true;
+  protocol.aboutHer(h, row.eatLine);
 }
 
-void FeedItem(Model& m, TableItem item) {
+void FeedItem(HeroineState& h, Protocol& protocol, TableItem item) {
   for (const FeedPenalty& p : Row(item).feed) {
-    if (Holds(p, m.hero)) ApplyChanges(m.hero, p.cost);
+    if (Holds(p, h)) ApplyChanges(h, p.cost);
   }
-  GiveItem(m, item);
-  EatItem(m, item);
+  GiveItem(h, protocol, item);
+  EatItem(h, protocol, item);
 }
 
-bool GiveEnabled(const Model& m, TableItem item) {
-  return !m.hero.TableItems[static_cast<std::size_t>(item)];
+void ActOnItem(HeroineState& h, Protocol& protocol, Host& host, FoodAction action, TableItem item) {
+  switch (action) {
+    case FoodAction::Give: GiveItem(h, protocol, item); return;
+    case FoodAction::GiveFromMenu: GiveFromMenu(h, protocol, host, item); return;
+    case FoodAction::Eat: EatItem(h, protocol, item); return;
+    case FoodAction::Feed: FeedItem(h, protocol, item); return;
+    case FoodAction::Remove: RemoveItem(h, item); return;
+  }
 }
 
-void RandPivoClick(Model& m) { m.hero.PivoPicture = m.host.random(5) == 0 ? 2 : 1; }
+std::string FoodHandlerName(FoodAction action, TableItem item) {
+  static constexpr std::array<std::string_view, kFoodActionCount> kPrefixes = {"give", "dat", "eat",
+                                                                               "korm", ""};
+  const std::string_view stem =
+      action == FoodAction::Remove ? TableItemName(item) : std::string_view(Row(item).handler);
+  return std::string(kPrefixes[static_cast<std::size_t>(action)]) + std::string(stem) + "Click";
+}
 
-void RandGamburClick(Model& m) {
+bool GiveEnabled(const HeroineState& h, TableItem item) {
+  return !h.TableItems[static_cast<std::size_t>(item)];
+}
+
+void DrawBeerPicture(HeroineState& h, Host& host) { h.PivoPicture = host.random(5) == 0 ? 2 : 1; }
+
+void DrawHamburgerPicture(HeroineState& h, Host& host) {
   static constexpr std::array<std::int32_t, 8> kPicture = {1, 1, 1, 2, 2, 1, 3, 4};
-  m.hero.GamburPicture = kPicture[static_cast<std::size_t>(m.host.random(8))];
+  h.GamburPicture = kPicture[static_cast<std::size_t>(host.random(8))];
 }
 
-void givesupClick(Model& m) { GiveItem(m, TableItem::sup); }
-void givepizzaClick(Model& m) { GiveItem(m, TableItem::pizza); }
-void givegamburClick(Model& m) { GiveItem(m, TableItem::gamburger); }
-void givetortClick(Model& m) { GiveItem(m, TableItem::tort); }
-void givecremClick(Model& m) { GiveItem(m, TableItem::crem); }
-void giveteaClick(Model& m) { GiveItem(m, TableItem::tea); }
-void givecofeClick(Model& m) { GiveItem(m, TableItem::cofe); }
-void givepivoClick(Model& m) { GiveItem(m, TableItem::pivo); }
-void givebokalClick(Model& m) { GiveItem(m, TableItem::bokal); }
-
-void datsupClick(Model& m) { GiveFromMenu(m, TableItem::sup); }
-void datpizzaClick(Model& m) { GiveFromMenu(m, TableItem::pizza); }
-void datgamburClick(Model& m) { GiveFromMenu(m, TableItem::gamburger); }
-void dattortClick(Model& m) { GiveFromMenu(m, TableItem::tort); }
-void datcremClick(Model& m) { GiveFromMenu(m, TableItem::crem); }
-void datteaClick(Model& m) { GiveFromMenu(m, TableItem::tea); }
-void datcofeClick(Model& m) { GiveFromMenu(m, TableItem::cofe); }
-void datpivoClick(Model& m) { GiveFromMenu(m, TableItem::pivo); }
-void datbokalClick(Model& m) { GiveFromMenu(m, TableItem::bokal); }
-
-void supClick(Model& m) { RemoveItem(m, TableItem::sup); }
-void pizzaClick(Model& m) { RemoveItem(m, TableItem::pizza); }
-void gamburgerClick(Model& m) { RemoveItem(m, TableItem::gamburger); }
-void tortClick(Model& m) { RemoveItem(m, TableItem::tort); }
-void cremClick(Model& m) { RemoveItem(m, TableItem::crem); }
-void teaClick(Model& m) { RemoveItem(m, TableItem::tea); }
-void cofeClick(Model& m) { RemoveItem(m, TableItem::cofe); }
-void pivoClick(Model& m) { RemoveItem(m, TableItem::pivo); }
-void bokalClick(Model& m) { RemoveItem(m, TableItem::bokal); }
-
-void eatsupClick(Model& m) { EatItem(m, TableItem::sup); }
-void eatpizzaClick(Model& m) { EatItem(m, TableItem::pizza); }
-void eatgamburClick(Model& m) { EatItem(m, TableItem::gamburger); }
-void eattortClick(Model& m) { EatItem(m, TableItem::tort); }
-void eatcremClick(Model& m) { EatItem(m, TableItem::crem); }
-void eatteaClick(Model& m) { EatItem(m, TableItem::tea); }
-void eatcofeClick(Model& m) { EatItem(m, TableItem::cofe); }
-void eatpivoClick(Model& m) { EatItem(m, TableItem::pivo); }
-void eatbokalClick(Model& m) { EatItem(m, TableItem::bokal); }
-
-void kormsupClick(Model& m) { FeedItem(m, TableItem::sup); }
-void kormpizzaClick(Model& m) { FeedItem(m, TableItem::pizza); }
-void kormgamburClick(Model& m) { FeedItem(m, TableItem::gamburger); }
-void kormtortClick(Model& m) { FeedItem(m, TableItem::tort); }
-void kormcremClick(Model& m) { FeedItem(m, TableItem::crem); }
-void kormteaClick(Model& m) { FeedItem(m, TableItem::tea); }
-void kormcofeClick(Model& m) { FeedItem(m, TableItem::cofe); }
-void kormpivoClick(Model& m) { FeedItem(m, TableItem::pivo); }
-void kormbokalClick(Model& m) { FeedItem(m, TableItem::bokal); }
-
-void ubrsostolaClick(Model& m) {
-  m.hero.TableItems.fill(false);
-  m.hero.Crumbs = false;
-  m.hero.DinnerCrumbs = false;
-  m.hero.ThingOnTable = false;
-  m.protokol.appendUtf8("Со стола убрали все вещи.");
+void ClearTable(HeroineState& h, Protocol& protocol) {
+  h.TableItems.fill(false);
+  h.Crumbs = false;
+  h.DinnerCrumbs = false;
+  h.ThingOnTable = false;
+  protocol.appendUtf8("Со стола убрали все вещи.");
 }
 
-void kroshkiClick(Model& m) {
-  m.hero.Crumbs = false;
-  m.protokol.appendUtf8("Со стола убраны крошки.");
+void WipeCrumbs(HeroineState& h, Protocol& protocol) {
+  h.Crumbs = false;
+  protocol.appendUtf8("Со стола убраны крошки.");
 }
 
-void kroshki2Click(Model& m) {
-  m.hero.DinnerCrumbs = false;
-  m.protokol.appendUtf8("Со стола убраны крошки от обеда.");
+void WipeDinnerCrumbs(HeroineState& h, Protocol& protocol) {
+  h.DinnerCrumbs = false;
+  protocol.appendUtf8("Со стола убраны крошки от обеда.");
 }
 
-void UnpackGroceries(Model& m) {
-  if (!m.hero.ShoppingBag) return;
-  RandPivoClick(m);
-  RandGamburClick(m);
+void UnpackGroceries(HeroineState& h, Protocol& protocol, Host& host) {
+  if (!h.ShoppingBag) return;
+  DrawBeerPicture(h, host);
+  DrawHamburgerPicture(h, host);
   // Whatever already stands on the table stays; the bag only fills the gaps.
-  m.hero.TableItems.fill(true);
-  m.hero.ShoppingBag = false;
-  m.hero.NoteOnTable = false;
-  m.protokol.aboutHer(m.hero, " выложила продукты на стол.");
+  h.TableItems.fill(true);
+  h.ShoppingBag = false;
+  h.NoteOnTable = false;
+  protocol.aboutHer(h, " выложила продукты на стол.");
 }
 
 }  // namespace tav

@@ -2,17 +2,16 @@
 #include "life/note.h"
 
 #include "platform/host.h"
-#include "app/model.h"
 
 namespace tav {
 
-void noteClick(Model& m) {
-  m.host.showModal(ModalWindow::Tzapiska);
-  NoteClosed(m);
+void ReadNote(HeroineState& h, Host& host) {
+  host.showModal(ModalWindow::Tzapiska);
+  TakeNoteAway(h);
 }
 
-void givenoteClick(Model& m) { m.host.showWindow("Записка"); }
+void ShowNote(Host& host) { host.showWindow("Записка"); }
 
-void NoteClosed(Model& m) { m.hero.NoteOnTable = false; }
+void TakeNoteAway(HeroineState& h) { h.NoteOnTable = false; }
 
 }  // namespace tav

@@ -1,141 +1,86 @@
 // Walks between the places of the room, lying down and getting up, the doors and the curtain.
 #include "life/places.h"
 
-#include "app/model.h"
-#include "appearance/clothing.h"
-#include "life/care.h"
-#include "text/cp1251.h"
-
 namespace tav {
 namespace {
 
-// Every walk: leaving the bath leaves a puddle, she stands at the new place and her figure is put
-// together around the head. The lying figures need no hiding: they follow the place.
-void Walk(Model& m, Place to, const char* protocolSuffix) {
-  if (m.hero.inBath()) m.hero.Puddle = true;
-  if (to == Place::Computer) m.hero.ScreenSaver = false;
-  m.hero.place = to;
-  zelnostClick(m);
-  if (protocolSuffix != nullptr) m.protokol.aboutHer(m.hero, protocolSuffix);
-}
-
-void Log(Model& m, const char* utf8) { m.protokol.appendUtf8(utf8); }
-void AboutHer(Model& m, const char* utf8suffix) { m.protokol.aboutHer(m.hero, utf8suffix); }
-
-bool In(Place place, std::initializer_list<Place> places) {
-  for (Place p : places) {
-    if (p == place) return true;
+// What she says on arriving at a place where she stands; nullptr: nothing.
+const char* ArrivalLine(Place to) {
+  switch (to) {
+    case Place::Wardrobe: return " подошла к шкафу.";
+    case Place::Computer: return " стоит возле компьютера.";
+    case Place::Bed: return " стоит возле кровати.";
+    default: return nullptr;
   }
-  return false;
 }
 
 }  // namespace
 
-void gotoshkafClick(Model& m) { Walk(m, Place::Wardrobe, " подошла к шкафу."); }
-void gotocompClick(Model& m) { Walk(m, Place::Computer, " стоит возле компьютера."); }
-void gotostolClick(Model& m) { Walk(m, Place::Table, nullptr); }
-void gotobedClick(Model& m) { Walk(m, Place::Bed, " стоит возле кровати."); }
-
-void gosleepClick(Model& m) {
-  if (m.hero.inBath()) m.hero.Puddle = true;
-  razdetClick(m);
-  m.hero.place = Place::Asleep;
-  zelnostClick(m);
-  m.hero.BedUnmade = true;
-  AboutHer(m, " легла спать.");
+// Leaving the bath leaves a puddle. Her figure is put together around the head wherever she
+// stands, and the lying figures follow the place, so there is nothing more to move.
+void WalkTo(HeroineState& h, Protocol& protocol, Place to) {
+  if (h.inBath()) h.Puddle = true;
+  if (to == Place::Computer) h.ScreenSaver = false;
+  h.place = to;
+  if (const char* line = ArrivalLine(to)) protocol.aboutHer(h, line);
 }
 
-void gobathClick(Model& m) {
-  razdetClick(m);
-  m.hero.place = Place::Bath;
-  zelnostClick(m);
-  m.hero.BathFoam = true;
-  AboutHer(m, " в ванне.");
-  if (m.menu.bathshtora) {
-    m.hero.CurtainDrawn = true;
-    Log(m, "Штора задернута.");
+bool ReachesByClick(Place from, Place to) {
+  return (StandsAt(from) || from == Place::Bath) && from != to;
+}
+
+void ComeTo(HeroineState& h, Protocol& protocol, Place to) {
+  if (ReachesByClick(h.place, to)) WalkTo(h, protocol, to);
+}
+
+void LieDownToSleep(HeroineState& h, Protocol& protocol) {
+  if (h.inBath()) h.Puddle = true;
+  h.place = Place::Asleep;
+  h.BedUnmade = true;
+  protocol.aboutHer(h, " легла спать.");
+}
+
+void GetIntoBath(HeroineState& h, Protocol& protocol, bool drawCurtain) {
+  h.place = Place::Bath;
+  h.BathFoam = true;
+  protocol.aboutHer(h, " в ванне.");
+  if (drawCurtain) {
+    h.CurtainDrawn = true;
+    protocol.appendUtf8("Штора задернута.");
   }
 }
 
-void vstavaiClick(Model& m) {
-  HeroineState& h = m.hero;
+bool GetUp(HeroineState& h, Protocol& protocol, bool closeDoor) {
   if (h.inBath()) {
     h.Puddle = true;
-    Log(m, "Возле ванны - лужа воды.");
+    protocol.appendUtf8("Возле ванны - лужа воды.");
     h.CurtainDrawn = false;
     // An open door is closed when she is asked to close it; a closed one is opened.
-    h.BathDoorClosed = !h.BathDoorClosed && m.menu.CloseDoor;
+    h.BathDoorClosed = !h.BathDoorClosed && closeDoor;
   }
-  if (!h.asleep() && !h.inBath()) return;
-  AboutHer(m, " встала.");
-  gotobedClick(m);
-  randbelieClick(m);
+  if (!h.asleep() && !h.inBath()) return false;
+  protocol.aboutHer(h, " встала.");
+  WalkTo(h, protocol, Place::Bed);
   h.DressAfterRising = true;
+  return true;
 }
 
-void vstanClick(Model& m) {
-  if (m.hero.asleep() || m.hero.inBath()) {
-    vstavaiClick(m);
-  } else if (m.hero.place == Place::Table) {
-    gotoshkafClick(m);
-  }
+void OpenWardrobe(HeroineState& h) {
+  h.LeftDoorOpen = true;
+  h.RightDoorOpen = true;
 }
-
-void vozleshkafaClick(Model& m) {
-  if (In(m.hero.place, {Place::Table, Place::Computer, Place::Bed, Place::Bath})) gotoshkafClick(m);
-}
-
-void zastolomClick(Model& m) {
-  if (In(m.hero.place, {Place::Wardrobe, Place::Computer, Place::Bed, Place::Bath})) gotostolClick(m);
-}
-
-void vozlecompaClick(Model& m) {
-  if (In(m.hero.place, {Place::Wardrobe, Place::Table, Place::Bed, Place::Bath})) gotocompClick(m);
-}
-
-void krovatClick(Model& m) {
-  if (In(m.hero.place, {Place::Wardrobe, Place::Table, Place::Computer, Place::Bath})) {
-    gotobedClick(m);
-  } else if (m.hero.place == Place::Bed) {
-    gosleepClick(m);
-  }
-}
-
-void bathClick(Model& m) {
-  if (In(m.hero.place, {Place::Wardrobe, Place::Table, Place::Computer, Place::Bed})) {
-    gobathClick(m);
-  } else if (m.hero.inBath()) {
-    BathTouch(m);
-  }
-}
-
-void podush1DblClick(Model& m) { vstavaiClick(m); }
-
-void bathDblClick(Model& m) {
-  if (m.hero.inBath()) vstavaiClick(m);
-}
-
-void penaDblClick(Model& m) { bathDblClick(m); }
-
-void openshkafClick(Model& m) {
-  m.hero.LeftDoorOpen = true;
-  m.hero.RightDoorOpen = true;
-}
-
-void closeshkafClick(Model& m) { CloseWardrobe(m.hero); }
 
 void CloseWardrobe(HeroineState& h) {
   h.LeftDoorOpen = false;
   h.RightDoorOpen = false;
 }
 
-void levdverMouseUp(Model& m) { m.hero.LeftDoorOpen = !m.hero.LeftDoorOpen; }
-void pravdverMouseUp(Model& m) { m.hero.RightDoorOpen = !m.hero.RightDoorOpen; }
-void ruchkadvervannyMouseUp(Model& m) { m.hero.BathDoorClosed = !m.hero.BathDoorClosed; }
-void zanavesMouseUp(Model& m) { m.hero.CurtainDrawn = !m.hero.CurtainDrawn; }
+void ToggleLeftDoor(HeroineState& h) { h.LeftDoorOpen = !h.LeftDoorOpen; }
+void ToggleRightDoor(HeroineState& h) { h.RightDoorOpen = !h.RightDoorOpen; }
+void ToggleBathDoor(HeroineState& h) { h.BathDoorClosed = !h.BathDoorClosed; }
+void ToggleCurtain(HeroineState& h) { h.CurtainDrawn = !h.CurtainDrawn; }
 
-MovableShapes MovableShapesOf(const Model& m) {
-  const HeroineState& h = m.hero;
+MovableShapes MovableShapesOf(const HeroineState& h) {
   MovableShapes s;
   constexpr int kDoorTop = 12;  // the wardrobe's doors hang inside its body
   s.levdver = h.LeftDoorOpen ? Rect{12, kDoorTop, 4, 172} : Rect{12, kDoorTop, 84, 172};

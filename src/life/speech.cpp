@@ -2,23 +2,21 @@
 #include "life/speech.h"
 
 #include "platform/host.h"
-#include "app/model.h"
 
 namespace tav {
 
-SpeechChoice SpeechList(Model& m) {
-  HeroineState& h = m.hero;
-  const SituationLists& s = m.situations;
+SpeechChoice SpeechList(HeroineState& h, const SituationLists& s, const DataLists& lists,
+                        bool autonomy) {
   auto situation = [&s](Situation which) {
     return SpeechChoice{&s[which], std::string_view(SituationName(which)).data(), which};
   };
   if (h.Sexud > 995) {
     Shift(h.Sexud, -5);
-    return {&m.dannye.Orgazm, "Orgazm", kOrgazmList};
+    return {&lists.Orgazm, "Orgazm", kOrgazmList};
   }
-  if (h.Sexud < 20) return {&m.dannye.Vozbuzhd, "Vozbuzhd", kVozbuzhdList};
+  if (h.Sexud < 20) return {&lists.Vozbuzhd, "Vozbuzhd", kVozbuzhdList};
   // With autonomy on she feeds herself instead of complaining.
-  if (h.Sytost < 100 && !m.menu.samost) return situation(kGolod);
+  if (h.Sytost < 100 && !autonomy) return situation(kGolod);
   if (h.Zdorov < 70) return situation(kBolen);
   if (h.Bodrost < 55) return situation(kSleep);
   if (h.Nastr > 500 && h.HisNastr < 300) return situation(kUtesh);
@@ -31,16 +29,16 @@ SpeechChoice SpeechList(Model& m) {
   return situation(kSkuka);
 }
 
-void SpontaneousSpeech(Model& m) {
-  const HeroineState& h = m.hero;
-  if (m.menu.chat || h.Otnosh <= 300 || h.IdleTicks <= 0 || !h.homeAndAwake()) return;
-  const SpeechChoice choice = SpeechList(m);
-  if (choice.list == nullptr || choice.list->empty()) return;
-  const int i = m.host.random(static_cast<int>(choice.list->size()));
+std::optional<SpontaneousLine> SpeakByHerself(HeroineState& h, const MenuSwitches& menu,
+                                              const SituationLists& situations,
+                                              const DataLists& lists, Host& host) {
+  if (menu.chat || h.Otnosh <= 300 || h.IdleTicks <= 0 || !h.homeAndAwake()) return std::nullopt;
+  const SpeechChoice choice = SpeechList(h, situations, lists, menu.samost);
+  if (choice.list == nullptr || choice.list->empty()) return std::nullopt;
+  const int i = host.random(static_cast<int>(choice.list->size()));
   const std::string& text = (*choice.list)[static_cast<std::size_t>(i)];
-  if (text.empty()) return;
-  m.Dialog.append(m.hero.HeroineName + ": " + text,
-                  {"by herself", std::string(choice.name) + " #" + std::to_string(i), choice.label, i});
+  if (text.empty()) return std::nullopt;
+  return SpontaneousLine{text, choice, i};
 }
 
 }  // namespace tav

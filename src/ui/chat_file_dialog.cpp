@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/model.h"
-#include "life/chat.h"
+#include "app/life_operations.h"
 
 namespace tav {
 

@@ -36,14 +36,7 @@
 #include "app/say.h"
 #include "app/dialogue_operations.h"
 #include "dialogue/teaching.h"
-#include "life/autonomy.h"
-#include "life/box.h"
-#include "life/care.h"
-#include "life/chat.h"
-#include "life/clock.h"
-#include "life/computer.h"
 #include "life/food.h"
-#include "life/places.h"
 #include "app/life_operations.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
@@ -283,7 +276,7 @@ void MainWindow::buildMenu() {
       {"Т&орт", TableItem::tort},          {"&Мороженое", TableItem::crem}, {"&Чай", TableItem::tea},
       {"&Кофе", TableItem::cofe},          {"П&иво или пепси", TableItem::pivo}, {"&Бокал", TableItem::bokal}};
   for (const auto& [caption, what] : gifts) {
-    QAction* a = item(give, QString::fromUtf8(caption), [what](Model& m) { GiveFromMenu(m, what); });
+    QAction* a = item(give, QString::fromUtf8(caption), FoodHandler(FoodAction::GiveFromMenu, what));
     a->setData(static_cast<int>(what));
     a->setObjectName(QStringLiteral("dat"));
   }
@@ -297,7 +290,7 @@ void MainWindow::buildMenu() {
       {"&Торт", TableItem::tort}, {"&Мороженое", TableItem::crem}, {"&Чай", TableItem::tea},
       {"&Кофе", TableItem::cofe}, {"П&иво или пепси", TableItem::pivo}, {"&Вино", TableItem::bokal}};
   for (const auto& [caption, what] : meals) {
-    item(feed, QString::fromUtf8(caption), [what](Model& m) { FeedItem(m, what); });
+    item(feed, QString::fromUtf8(caption), FoodHandler(FoodAction::Feed, what));
   }
 
   QMenu* act = menuBar()->addMenu(QStringLiteral("&Выполнить"));
@@ -498,7 +491,7 @@ void MainWindow::refresh() {
   for (const auto& [action, member] : enables_) action->setEnabled(m_.menu.*member);
   for (QAction* a : careMenus_[0]->actions()) {
     if (a->objectName() == QStringLiteral("dat")) {
-      a->setEnabled(GiveEnabled(m_, static_cast<TableItem>(a->data().toInt())));
+      a->setEnabled(GiveEnabled(m_.hero, static_cast<TableItem>(a->data().toInt())));
     }
   }
   followIntervals();

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/model.h"
-#include "life/note.h"
+#include "app/life_operations.h"
 
 namespace tav {
 

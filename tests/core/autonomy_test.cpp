@@ -6,8 +6,8 @@
 
 #include "app/model.h"
 #include "fake_host.h"
+#include "app/life_operations.h"
 #include "life/autonomy.h"
-#include "life/clock.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -119,7 +119,7 @@ TEST_F(Autonomy, VeryCreativeSheGoesToTheComputerEveryTime) {
     m.protokol.clear();
     host.draws = {2};
     host.drawRanges.clear();
-    AutonomousHabits(m);
+    AutonomousHabits(m.hero, m.menu, m.protokol, host);
     EXPECT_EQ(m.hero.place, Place::Computer);
     EXPECT_EQ(ToUtf8(m.protokol.front()), "Маша стоит возле компьютера.");
     EXPECT_EQ(host.drawRanges.front(), 3);
@@ -132,7 +132,7 @@ TEST_F(Autonomy, OneOpenDoorIsEnoughToCleanTheWholeRoom) {
   m.hero.LeftDoorOpen = true;
   m.hero.Crumbs = false;
   host.draws = {1};
-  AutonomousHabits(m);
+  AutonomousHabits(m.hero, m.menu, m.protokol, host);
   EXPECT_FALSE(m.hero.LeftDoorOpen);
   EXPECT_TRUE(m.hero.BinFull);
   EXPECT_EQ(m.hero.Bodrost, 480);

@@ -9,7 +9,7 @@
 #include "app/model.h"
 #include "fake_host.h"
 #include "life/box.h"
-#include "life/note.h"
+#include "app/life_operations.h"
 #include "app/profile_flows.h"
 #include "text/cp1251.h"
 

@@ -83,7 +83,7 @@ TEST_F(CareTest, GoingShoppingDressesSwitchesTheComputerOffAndLeavesASignedNote)
   EXPECT_TRUE(m.hero.NoteOnTable);
   EXPECT_EQ(m.notetext, (Lines{ToCp1251("Ушла за покупками."), "", ToCp1251("Тавиола 1.0")}));
   EXPECT_EQ(host.drawRanges, std::vector<int>{6});
-  EXPECT_EQ(m.protokol, (Lines{Her(" подошла к шкафу."), ToCp1251("Компьютер выключен.")}));
+  EXPECT_EQ(m.protokol.lines(), (Lines{Her(" подошла к шкафу."), ToCp1251("Компьютер выключен.")}));
 }
 
 TEST(CareErrand, TheDrawPicksTheNoteOfTheErrand) {
@@ -116,7 +116,7 @@ TEST_F(CareTest, DoctorErrandLeavesEvenFromSleepAndTheBedStaysUnmade) {
   EXPECT_TRUE(m.hero.BedUnmade);
   EXPECT_TRUE(m.hero.NoteOnTable);
   EXPECT_EQ(m.notetext, (Lines{ToCp1251("Я ушла в больницу."), "", ToCp1251("Тавиола 1.0")}));
-  EXPECT_EQ(m.protokol, Lines{Her(" подошла к шкафу.")}) << "an off computer is left alone";
+  EXPECT_EQ(m.protokol.lines(), Lines{Her(" подошла к шкафу.")}) << "an off computer is left alone";
 }
 
 TEST(CareReturn, ShoppingBagOnlyWhenNoMealIsLeftOnTheTable) {
@@ -141,7 +141,7 @@ TEST(CareReturn, ShoppingBagOnlyWhenNoMealIsLeftOnTheTable) {
     EXPECT_EQ(s.m.hero.place, Place::Wardrobe);
     EXPECT_EQ(s.m.hero.Bodrost, 430);
     EXPECT_FALSE(s.m.hero.WantsShopping);
-    EXPECT_EQ(s.m.protokol, (Lines{Her(" подошла к шкафу."), Her(" сходила в магазин.")}));
+    EXPECT_EQ(s.m.protokol.lines(), (Lines{Her(" подошла к шкафу."), Her(" сходила в магазин.")}));
   }
 }
 
@@ -162,33 +162,35 @@ TEST(CareReturn, WardrobeChangeNeedsIdlenessNoFixedOutfitAndLowMoodOrCreativity)
       {0, false, 0, 0, false},     {1, true, 0, 0, false},      {-1, false, 0, 0, false},
   };
   for (const auto& c : cases) {
-    Scene s;
-    s.m.hero.IdleTicks = c.idle;
-    s.m.menu.OdnaOdezhda = c.odnaOdezhda;
-    s.m.hero.Nastr = c.nastr;
-    s.m.hero.Tvorch = c.tvorch;
-    EXPECT_EQ(ChangesWardrobeAfterShop(s.m), c.changes)
+    HeroineState h;
+    h.IdleTicks = c.idle;
+    h.Nastr = c.nastr;
+    h.Tvorch = c.tvorch;
+    EXPECT_EQ(ChangesWardrobeAfterShop(h, c.odnaOdezhda), c.changes)
         << "idle " << c.idle << " one outfit " << c.odnaOdezhda << " mood " << c.nastr
         << " creativity " << c.tvorch;
   }
 }
 
-TEST_F(CareTest, ReturnFromDoctorHealsTiresAndTakesTheNote) {
-  m.hero.place = Place::Doctor;
-  m.hero.NoteOnTable = true;
-  m.hero.Zdorov = 120;
-  ReturnFromDoctor(m);
-  EXPECT_EQ(m.hero.place, Place::Wardrobe);
-  EXPECT_EQ(m.hero.params(), (std::array<std::int32_t, 8>{500, 410, 1000, 500, 500, 450, 450, 500}));
-  EXPECT_FALSE(m.hero.NoteOnTable);
-  EXPECT_EQ(m.protokol, (Lines{Her(" подошла к шкафу."), Her(" сходила в больницу.")}));
+TEST(CareReturn, ReturnFromDoctorHealsTiresAndTakesTheNote) {
+  HeroineState h;
+  Protocol protocol;
+  h.HeroineName = ToCp1251("Тавиола 1.0");
+  h.place = Place::Doctor;
+  h.NoteOnTable = true;
+  h.Zdorov = 120;
+  ComeBackFromDoctor(h, protocol);
+  EXPECT_EQ(h.place, Place::Wardrobe);
+  EXPECT_EQ(h.params(), (std::array<std::int32_t, 8>{500, 410, 1000, 500, 500, 450, 450, 500}));
+  EXPECT_FALSE(h.NoteOnTable);
+  EXPECT_EQ(protocol.lines(), (Lines{Her(" подошла к шкафу."), Her(" сходила в больницу.")}));
 }
 
 TEST_F(CareTest, WipingThePuddle) {
   m.hero.Puddle = true;
   vodaClick(m);
   EXPECT_FALSE(m.hero.Puddle);
-  EXPECT_EQ(m.protokol, Lines{ToCp1251("Вода возле ванны вытерта.")});
+  EXPECT_EQ(m.protokol.lines(), Lines{ToCp1251("Вода возле ванны вытерта.")});
 }
 
 // Changes are Nastr, Otnosh, Tvorch, Sexud; each conditional zone is probed on both sides of
@@ -251,7 +253,7 @@ TEST(CareTouch, BathTouchOnlyWhileSheBathes) {
     SCOPED_TRACE(std::string(PlaceName(place)));
     Scene s;
     s.m.hero.place = place;
-    BathTouch(s.m);
+    BathTouch(s.m.hero);
     const bool bathing = place == Place::Bath;
     EXPECT_EQ(s.m.hero.Sexud, bathing ? 490 : 500);
     EXPECT_EQ(s.m.hero.Nastr, bathing ? 520 : 500);
@@ -280,7 +282,7 @@ TEST_F(TidyingTest, CleaningWhileSheIsUpTidiesEverythingButTheFood) {
   EXPECT_TRUE(h.BathDoorClosed);
   for (bool item : h.TableItems) EXPECT_TRUE(item);
   EXPECT_EQ(h.params(), (std::array<std::int32_t, 8>{500, 500, 500, 500, 500, 500, 500, 500}));
-  EXPECT_EQ(m.protokol, (Lines{ToCp1251("Постель заправлена."), ToCp1251("Ванна вымыта."),
+  EXPECT_EQ(m.protokol.lines(), (Lines{ToCp1251("Постель заправлена."), ToCp1251("Ванна вымыта."),
                                ToCp1251("Уборка комнаты...")}));
 }
 
@@ -292,7 +294,7 @@ TEST_F(TidyingTest, CleaningWhileSheSleepsTouchesHerInsteadOfMakingTheBed) {
   EXPECT_EQ(m.hero.Sexud, 480);
   EXPECT_EQ(m.hero.Nastr, 520);
   EXPECT_EQ(m.hero.Otnosh, 505);
-  EXPECT_EQ(m.protokol, (Lines{ToCp1251("Ванна вымыта."), ToCp1251("Уборка комнаты...")}));
+  EXPECT_EQ(m.protokol.lines(), (Lines{ToCp1251("Ванна вымыта."), ToCp1251("Уборка комнаты...")}));
 }
 
 TEST_F(TidyingTest, CleaningWhileSheBathesTouchesHerInsteadOfWashingTheBath) {
@@ -303,14 +305,14 @@ TEST_F(TidyingTest, CleaningWhileSheBathesTouchesHerInsteadOfWashingTheBath) {
   EXPECT_EQ(m.hero.Sexud, 480);
   EXPECT_EQ(m.hero.Nastr, 520);
   EXPECT_EQ(m.hero.Otnosh, 530);
-  EXPECT_EQ(m.protokol, (Lines{ToCp1251("Постель заправлена."), ToCp1251("Уборка комнаты...")}));
+  EXPECT_EQ(m.protokol.lines(), (Lines{ToCp1251("Постель заправлена."), ToCp1251("Уборка комнаты...")}));
 }
 
 TEST_F(TidyingTest, EmptyingTheBin) {
   m.hero.BinFull = true;
   korzinaClick(m);
   EXPECT_FALSE(m.hero.BinFull);
-  EXPECT_EQ(m.protokol, Lines{ToCp1251("Мусор выброшен.")});
+  EXPECT_EQ(m.protokol.lines(), Lines{ToCp1251("Мусор выброшен.")});
 }
 
 }  // namespace

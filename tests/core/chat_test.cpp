@@ -11,7 +11,7 @@
 
 #include "conversation.h"
 #include "game_folder.h"
-#include "life/chat.h"
+#include "app/life_operations.h"
 #include "io_faults_injected.h"
 #include "text/lines.h"
 

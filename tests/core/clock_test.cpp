@@ -4,6 +4,7 @@
 #include "app/model.h"
 #include "app/timers.h"
 #include "fake_host.h"
+#include "app/life_operations.h"
 #include "life/clock.h"
 #include "text/cp1251.h"
 
@@ -56,35 +57,30 @@ TEST_F(Clock, TooCleanInTheBathCostsMood) {
 TEST_F(Clock, MetabolismRulesTable) {
   const struct {
     const char* name;
-    std::function<void(Model&)> setup;
+    bool autonomy;
+    std::function<void(HeroineState&)> setup;
     std::array<std::int32_t, 8> want;  // Sytost .. Otnosh after one tick
   } cases[] = {
-      {"asleep", [](Model& x) { x.hero.place = Place::Asleep; }, {498, 506, 500, 499, 500, 502, 500, 500}},
-      {"computer on", [](Model& x) { x.hero.ComputerOn = true; }, {498, 498, 500, 499, 500, 501, 500, 500}},
-      {"sad, autonomy off",
-       [](Model& x) {
-         x.hero.Nastr = 10;
-         x.menu.samost = false;
-       },
+      {"asleep", true, [](HeroineState& x) { x.place = Place::Asleep; }, {498, 506, 500, 499, 500, 502, 500, 500}},
+      {"computer on", true, [](HeroineState& x) { x.ComputerOn = true; }, {498, 498, 500, 499, 500, 501, 500, 500}},
+      {"sad, autonomy off", false, [](HeroineState& x) { x.Nastr = 10; },
        {498, 497, 496, 499, 500, 504, 10, 498}},
-      {"dirty",
-       [](Model& x) { x.hero.Gigiena = 10; },
+      {"dirty", true,
+       [](HeroineState& x) { x.Gigiena = 10; },
        {498, 499, 489, 9, 500, 502, 499, 500}},
-      {"overfed",
-       [](Model& x) { x.hero.Sytost = 1000; },
+      {"overfed", true,
+       [](HeroineState& x) { x.Sytost = 1000; },
        {998, 496, 499, 499, 500, 499, 500, 500}},
-      {"crumbs, thing on the table",
-       [](Model& x) {
-         x.hero.Crumbs = x.hero.DinnerCrumbs = x.hero.ThingOnTable = true;
-       },
+      {"crumbs, thing on the table", true,
+       [](HeroineState& x) { x.Crumbs = x.DinnerCrumbs = x.ThingOnTable = true; },
        {498, 499, 500, 498, 500, 503, 498, 500}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Model fresh(host);
+    HeroineState fresh;
     c.setup(fresh);
-    TimerSecTimer(fresh);
-    EXPECT_EQ(fresh.hero.params(), c.want);
+    SecondTick(fresh, c.autonomy, host);
+    EXPECT_EQ(fresh.params(), c.want);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/model.h"
 #include "fake_host.h"
+#include "app/life_operations.h"
 #include "life/computer.h"
 #include "text/cp1251.h"
 #include "text/embedded.h"
@@ -491,7 +492,7 @@ TEST_F(ComputerDesk, SystemUnitSwitchesOnToBootingAndOffAgain) {
   EXPECT_FALSE(m.hero.ComputerOn);
   EXPECT_FALSE(m.hero.ScreenSaver);
   EXPECT_EQ(Protocol(), (Lines{"Компьютер включен.", "Компьютер выключен."}));
-  AdvanceScreenPhase(m);  // on and off within one tick: the boot picture stays
+  AdvanceScreenPhase(m.hero);  // on and off within one tick: the boot picture stays
   EXPECT_EQ(m.hero.screenPhase, ScreenPhase::Booting);
 }
 

@@ -1,10 +1,13 @@
 // Food and drink: giving, menu bonuses, eating, feeding penalties, clearing, crumbs, unpacking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/life_operations.h"
 #include "app/model.h"
+#include "app/operations.h"
 #include "fake_host.h"
 #include "life/food.h"
 #include "text/cp1251.h"
@@ -14,11 +17,20 @@ namespace {
 
 using testing::FakeHost;
 using Params = std::array<std::int32_t, 8>;  // Sytost Bodrost Zdorov Gigiena Sexud Tvorch Nastr Otnosh
-using Handler = void (*)(Model&);
 
 constexpr Params kBaseline = {500, 500, 500, 500, 500, 500, 500, 500};
 
 std::string Her(const std::string& suffix) { return ToCp1251("Тавиола 1.0" + suffix); }
+
+// An operation found by its handler name, as the console, the menus and the room run it.
+struct Handler {
+  const char* name;
+  void operator()(Model& m) const {
+    const Operation* op = FindOperation(name);
+    ASSERT_NE(op, nullptr) << name;
+    op->run(m, {});
+  }
+};
 
 struct ItemHandlers {
   TableItem item;
@@ -26,16 +38,22 @@ struct ItemHandlers {
 };
 
 constexpr std::array<ItemHandlers, kTableItemCount> kHandlers = {{
-    {TableItem::sup, givesupClick, datsupClick, supClick, eatsupClick, kormsupClick},
-    {TableItem::pizza, givepizzaClick, datpizzaClick, pizzaClick, eatpizzaClick, kormpizzaClick},
-    {TableItem::gamburger, givegamburClick, datgamburClick, gamburgerClick, eatgamburClick,
-     kormgamburClick},
-    {TableItem::tort, givetortClick, dattortClick, tortClick, eattortClick, kormtortClick},
-    {TableItem::crem, givecremClick, datcremClick, cremClick, eatcremClick, kormcremClick},
-    {TableItem::tea, giveteaClick, datteaClick, teaClick, eatteaClick, kormteaClick},
-    {TableItem::cofe, givecofeClick, datcofeClick, cofeClick, eatcofeClick, kormcofeClick},
-    {TableItem::pivo, givepivoClick, datpivoClick, pivoClick, eatpivoClick, kormpivoClick},
-    {TableItem::bokal, givebokalClick, datbokalClick, bokalClick, eatbokalClick, kormbokalClick},
+    {TableItem::sup, {"givesupClick"}, {"datsupClick"}, {"supClick"}, {"eatsupClick"}, {"kormsupClick"}},
+    {TableItem::pizza, {"givepizzaClick"}, {"datpizzaClick"}, {"pizzaClick"}, {"eatpizzaClick"},
+     {"kormpizzaClick"}},
+    {TableItem::gamburger, {"givegamburClick"}, {"datgamburClick"}, {"gamburgerClick"},
+     {"eatgamburClick"}, {"kormgamburClick"}},
+    {TableItem::tort, {"givetortClick"}, {"dattortClick"}, {"tortClick"}, {"eattortClick"},
+     {"kormtortClick"}},
+    {TableItem::crem, {"givecremClick"}, {"datcremClick"}, {"cremClick"}, {"eatcremClick"},
+     {"kormcremClick"}},
+    {TableItem::tea, {"giveteaClick"}, {"datteaClick"}, {"teaClick"}, {"eatteaClick"}, {"kormteaClick"}},
+    {TableItem::cofe, {"givecofeClick"}, {"datcofeClick"}, {"cofeClick"}, {"eatcofeClick"},
+     {"kormcofeClick"}},
+    {TableItem::pivo, {"givepivoClick"}, {"datpivoClick"}, {"pivoClick"}, {"eatpivoClick"},
+     {"kormpivoClick"}},
+    {TableItem::bokal, {"givebokalClick"}, {"datbokalClick"}, {"bokalClick"}, {"eatbokalClick"},
+     {"kormbokalClick"}},
 }};
 
 const ItemHandlers& For(TableItem item) { return kHandlers[static_cast<std::size_t>(item)]; }
@@ -50,6 +68,26 @@ struct Scene {
 };
 
 class FoodTest : public ::testing::Test, protected Scene {};
+
+// Scripts and the console's list of operations name these handlers: the food table must make each
+// name, in the place the operation table has always listed them: each action over the nine items,
+// between clearing the table and the crumbs.
+TEST(FoodHandlers, TheOperationTableListsEveryActionOnEveryItemInItsOrder) {
+  std::vector<std::string> want = {"ubrsostolaClick"};
+  for (Handler ItemHandlers::*action :
+       {&ItemHandlers::give, &ItemHandlers::dat, &ItemHandlers::eat, &ItemHandlers::korm,
+        &ItemHandlers::remove}) {
+    for (const ItemHandlers& h : kHandlers) want.push_back((h.*action).name);
+  }
+  want.push_back("kroshkiClick");
+  const std::vector<Operation>& ops = Operations();
+  const auto first = std::find_if(ops.begin(), ops.end(),
+                                  [](const Operation& op) { return op.name == "ubrsostolaClick"; });
+  ASSERT_GE(ops.end() - first, static_cast<std::ptrdiff_t>(want.size()));
+  std::vector<std::string> listed;
+  for (auto op = first; listed.size() < want.size(); ++op) listed.push_back(op->name);
+  EXPECT_EQ(listed, want);
+}
 
 TEST(FoodGive, EachHandlerPutsItsOwnItemOnTheTableAndDisablesOnlyItsGive) {
   const struct {
@@ -73,9 +111,9 @@ TEST(FoodGive, EachHandlerPutsItsOwnItemOnTheTableAndDisablesOnlyItsGive) {
     for (int i = 0; i < kTableItemCount; ++i) {
       const auto other = static_cast<TableItem>(i);
       EXPECT_EQ(s.onTable(other), other == c.item);
-      EXPECT_EQ(GiveEnabled(s.m, other), other != c.item);
+      EXPECT_EQ(GiveEnabled(s.m.hero, other), other != c.item);
     }
-    EXPECT_EQ(s.m.protokol, std::vector<std::string>{Her(c.line)});
+    EXPECT_EQ(s.m.protokol.lines(), std::vector<std::string>{Her(c.line)});
     EXPECT_EQ(s.m.hero.params(), kBaseline);
     EXPECT_EQ(s.m.hero.place, Place::Wardrobe);
     EXPECT_TRUE(s.host.drawRanges.empty());
@@ -84,8 +122,8 @@ TEST(FoodGive, EachHandlerPutsItsOwnItemOnTheTableAndDisablesOnlyItsGive) {
 
 // Giving never checks the table, so a second give of the same item writes its line again.
 TEST_F(FoodTest, GivingAnItemAlreadyOnTheTableStillWritesTheLine) {
-  givetortClick(m);
-  givetortClick(m);
+  For(TableItem::tort).give(m);
+  For(TableItem::tort).give(m);
   EXPECT_TRUE(onTable(TableItem::tort));
   EXPECT_EQ(m.protokol.size(), 2u);
 }
@@ -97,7 +135,7 @@ TEST_F(FoodTest, RemovingAnItemIsSilentAndEnablesItsGiveAgain) {
     m.protokol.clear();
     h.remove(m);
     EXPECT_FALSE(onTable(h.item));
-    EXPECT_TRUE(GiveEnabled(m, h.item));
+    EXPECT_TRUE(GiveEnabled(m.hero, h.item));
     EXPECT_TRUE(m.protokol.empty());
   }
   EXPECT_EQ(m.hero.params(), kBaseline);
@@ -132,11 +170,11 @@ TEST(FoodEat, EachItemSitsHerAtTheTableChangesParametersLeavesCrumbsAndSaysSo) {
     For(c.item).eat(m);
     EXPECT_EQ(m.hero.place, Place::Table);
     EXPECT_FALSE(m.hero.TableItems[static_cast<std::size_t>(c.item)]);
-    EXPECT_TRUE(GiveEnabled(m, c.item));
+    EXPECT_TRUE(GiveEnabled(m.hero, c.item));
     EXPECT_EQ(m.hero.params(), c.after);
     EXPECT_EQ(m.hero.Crumbs, c.crumbs);
     EXPECT_EQ(m.hero.DinnerCrumbs, c.dinnerCrumbs);
-    EXPECT_EQ(m.protokol, std::vector<std::string>{Her(c.line)});
+    EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{Her(c.line)});
   }
 }
 
@@ -174,7 +212,7 @@ TEST(FoodMenu, GivingFromTheMenuAddsTheBonusAfterTheGive) {
     Model& m = s.m;
     For(c.item).dat(m);
     EXPECT_TRUE(m.hero.TableItems[static_cast<std::size_t>(c.item)]);
-    EXPECT_FALSE(GiveEnabled(m, c.item));
+    EXPECT_FALSE(GiveEnabled(m.hero, c.item));
     EXPECT_EQ(m.hero.Nastr, c.nastr);
     EXPECT_EQ(m.hero.Otnosh, c.otnosh);
     EXPECT_EQ(m.hero.Sytost, 500);
@@ -186,7 +224,7 @@ TEST(FoodMenu, GivingFromTheMenuAddsTheBonusAfterTheGive) {
 TEST_F(FoodTest, MenuBeerShowsTheSecondPictureOnlyForADrawOfZero) {
   for (int draw = 0; draw < 5; ++draw) {
     host.draws = {draw};
-    datpivoClick(m);
+    For(TableItem::pivo).dat(m);
     EXPECT_EQ(m.hero.PivoPicture, draw == 0 ? 2 : 1) << "draw " << draw;
   }
 }
@@ -195,7 +233,7 @@ TEST_F(FoodTest, MenuHamburgerMapsItsEightDrawsOntoFourPictures) {
   const std::array<std::int32_t, 8> picture = {1, 1, 1, 2, 2, 1, 3, 4};
   for (int draw = 0; draw < 8; ++draw) {
     host.draws = {draw};
-    datgamburClick(m);
+    For(TableItem::gamburger).dat(m);
     EXPECT_EQ(m.hero.GamburPicture, picture[static_cast<std::size_t>(draw)]) << "draw " << draw;
   }
 }
@@ -253,8 +291,8 @@ TEST(FoodFeed, PenaltyAppliesOnlyPastItsBoundAndThenGiveAndEatFollow) {
 
 TEST_F(FoodTest, FeedingADinnerAtNineHundredSaysGiveThenEat) {
   m.hero.Sytost = 900;
-  kormsupClick(m);
-  EXPECT_EQ(m.protokol, (std::vector<std::string>{Her(" получила полную тарелку еды."),
+  For(TableItem::sup).korm(m);
+  EXPECT_EQ(m.protokol.lines(), (std::vector<std::string>{Her(" получила полную тарелку еды."),
                                                    Her(" основательно покушала.")}));
   EXPECT_EQ(m.hero.Sytost, 1600);
 }
@@ -262,7 +300,7 @@ TEST_F(FoodTest, FeedingADinnerAtNineHundredSaysGiveThenEat) {
 // Only the fed item is eaten: one already standing there is consumed, the others stay.
 TEST_F(FoodTest, FeedingAnItemAlreadyOnTheTableEatsItOnce) {
   m.hero.TableItems.fill(true);
-  kormteaClick(m);
+  For(TableItem::tea).korm(m);
   EXPECT_FALSE(onTable(TableItem::tea));
   EXPECT_TRUE(onTable(TableItem::cofe));
   EXPECT_EQ(m.hero.Sytost, 505);
@@ -271,16 +309,16 @@ TEST_F(FoodTest, FeedingAnItemAlreadyOnTheTableEatsItOnce) {
 
 TEST_F(FoodTest, ClearingTheTableRemovesEverythingAndEnablesEveryGive) {
   m.hero.TableItems.fill(true);
-  eatpizzaClick(m);  // eaten items leave crumbs of both kinds
+  For(TableItem::pizza).eat(m);  // eaten items leave crumbs of both kinds
   m.hero.ThingOnTable = true;
   m.protokol.clear();
   ubrsostolaClick(m);
   for (const auto& h : kHandlers) {
     EXPECT_FALSE(onTable(h.item));
-    EXPECT_TRUE(GiveEnabled(m, h.item)) << TableItemName(h.item);
+    EXPECT_TRUE(GiveEnabled(m.hero, h.item)) << TableItemName(h.item);
   }
   EXPECT_FALSE(m.hero.Crumbs || m.hero.DinnerCrumbs || m.hero.ThingOnTable);
-  EXPECT_EQ(m.protokol, std::vector<std::string>{ToCp1251("Со стола убрали все вещи.")});
+  EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{ToCp1251("Со стола убрали все вещи.")});
 }
 
 TEST_F(FoodTest, EachCrumbsPictureClearsOnlyItsOwnKind) {
@@ -292,17 +330,17 @@ TEST_F(FoodTest, EachCrumbsPictureClearsOnlyItsOwnKind) {
   kroshki2Click(m);
   EXPECT_TRUE(m.hero.Crumbs);
   EXPECT_FALSE(m.hero.DinnerCrumbs);
-  EXPECT_EQ(m.protokol, (std::vector<std::string>{ToCp1251("Со стола убраны крошки."),
+  EXPECT_EQ(m.protokol.lines(), (std::vector<std::string>{ToCp1251("Со стола убраны крошки."),
                                                    ToCp1251("Со стола убраны крошки от обеда.")}));
 }
 
 TEST_F(FoodTest, UnpackingWithoutABagDoesNothing) {
   m.hero.NoteOnTable = true;
-  UnpackGroceries(m);
+  UnpackGroceries(m.hero, m.protokol, host);
   EXPECT_TRUE(host.drawRanges.empty());
   EXPECT_TRUE(m.protokol.empty());
   EXPECT_TRUE(m.hero.NoteOnTable);
-  EXPECT_TRUE(GiveEnabled(m, TableItem::sup));
+  EXPECT_TRUE(GiveEnabled(m.hero, TableItem::sup));
 }
 
 TEST_F(FoodTest, UnpackingFillsTheTableKeepsACakeAndDrawsBeerThenHamburger) {
@@ -310,20 +348,20 @@ TEST_F(FoodTest, UnpackingFillsTheTableKeepsACakeAndDrawsBeerThenHamburger) {
   m.hero.NoteOnTable = true;
   m.hero.TableItems[static_cast<std::size_t>(TableItem::tort)] = true;
   host.draws = {0, 6};
-  UnpackGroceries(m);
+  UnpackGroceries(m.hero, m.protokol, host);
   EXPECT_EQ(host.drawRanges, (std::vector<int>{5, 8}));
   EXPECT_EQ(m.hero.PivoPicture, 2);
   EXPECT_EQ(m.hero.GamburPicture, 3);
   for (const auto& h : kHandlers) {
     EXPECT_TRUE(onTable(h.item)) << TableItemName(h.item);
-    EXPECT_FALSE(GiveEnabled(m, h.item)) << TableItemName(h.item);
+    EXPECT_FALSE(GiveEnabled(m.hero, h.item)) << TableItemName(h.item);
   }
   EXPECT_FALSE(m.hero.ShoppingBag);
   EXPECT_FALSE(m.hero.NoteOnTable);
-  EXPECT_EQ(m.protokol, std::vector<std::string>{Her(" выложила продукты на стол.")});
+  EXPECT_EQ(m.protokol.lines(), std::vector<std::string>{Her(" выложила продукты на стол.")});
   EXPECT_EQ(m.hero.params(), kBaseline);
 
-  UnpackGroceries(m);  // the bag is empty now: one tick unpacks it once
+  UnpackGroceries(m.hero, m.protokol, host);  // the bag is empty now: one tick unpacks it once
   EXPECT_EQ(m.protokol.size(), 1u);
 }
 

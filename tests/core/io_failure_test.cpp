@@ -18,7 +18,7 @@
 #include "app/say.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "life/chat.h"
+#include "app/life_operations.h"
 #include "app/profile_flows.h"
 #include "profile/profile_record.h"
 #include "text/cp1251.h"

@@ -11,7 +11,7 @@
 #include "app/dialogue_operations.h"
 #include "app/say.h"
 #include "fake_host.h"
-#include "life/speech.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 
 namespace tav {

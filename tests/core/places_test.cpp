@@ -4,6 +4,7 @@
 #include "app/model.h"
 #include "fake_host.h"
 #include "life/places.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 
 namespace tav {
@@ -150,7 +151,7 @@ TEST_F(Places, RoomClicksActOnlyFromTheirPlaces) {
 }
 
 TEST_F(Places, DoorsAndCurtainToggleAndMoveTheirShapes) {
-  MovableShapes s = MovableShapesOf(m);
+  MovableShapes s = MovableShapesOf(m.hero);
   EXPECT_EQ((std::pair{s.levdver.left, s.levdver.width}), (std::pair{12, 84}));
   EXPECT_EQ((std::pair{s.pravdver.left, s.pravdver.width}), (std::pair{97, 84}));
   EXPECT_EQ((std::pair{s.dvervanny.left, s.dvervanny.width}), (std::pair{731, 6}));
@@ -159,7 +160,7 @@ TEST_F(Places, DoorsAndCurtainToggleAndMoveTheirShapes) {
   pravdverMouseUp(m);
   ruchkadvervannyMouseUp(m);
   zanavesMouseUp(m);
-  s = MovableShapesOf(m);
+  s = MovableShapesOf(m.hero);
   EXPECT_EQ((std::tuple{s.levdver.left, s.levdver.width, s.dverlevr.left}), (std::tuple{12, 4, 6}));
   EXPECT_EQ((std::tuple{s.pravdver.left, s.pravdver.width, s.dverpravr.left}), (std::tuple{177, 4, 180}));
   EXPECT_EQ((std::tuple{s.dvervanny.left, s.dvervanny.width, s.ruchkadvervanny.left}),

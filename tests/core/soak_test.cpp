@@ -21,6 +21,7 @@
 #include "app/say.h"
 #include "fake_host.h"
 #include "game_folder.h"
+#include "app/life_operations.h"
 #include "life/clock.h"
 #include "text/cp1251.h"
 

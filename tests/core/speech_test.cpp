@@ -1,9 +1,11 @@
 // What she says by herself: whether she speaks at all, and which list her state calls for.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "app/life_operations.h"
 #include "app/model.h"
 #include "fake_host.h"
-#include "life/chat.h"
 #include "life/speech.h"
 #include "text/cp1251.h"
 
@@ -21,7 +23,10 @@ class Speech : public ::testing::Test {
   Model m;
 };
 
-TEST_F(Speech, TheFirstRuleThatHoldsPicksTheList) {
+TEST(SpeechList, TheFirstRuleThatHoldsPicksTheList) {
+  const SituationLists situations = LoadSituationLists();
+  const DataLists lists = LoadDataLists();
+  HeroineState h;
   const struct {
     std::array<std::int32_t, 8> params;  // Sytost .. Otnosh
     int hisNastr;
@@ -43,10 +48,9 @@ TEST_F(Speech, TheFirstRuleThatHoldsPicksTheList) {
       {{500, 500, 500, 500, 500, 299, 500, 500}, 500, true, "Skuka"},
   };
   for (const auto& c : cases) {
-    m.hero.setParams(c.params);
-    m.hero.HisNastr = c.hisNastr;
-    m.menu.samost = c.autonomy;
-    const SpeechChoice choice = SpeechList(m);
+    h.setParams(c.params);
+    h.HisNastr = c.hisNastr;
+    const SpeechChoice choice = SpeechList(h, situations, lists, c.autonomy);
     EXPECT_EQ(std::string(choice.name), c.list);
     EXPECT_EQ(choice.list == nullptr, std::string(c.list).empty());
   }

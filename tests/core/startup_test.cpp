@@ -9,7 +9,7 @@
 
 #include "app/model.h"
 #include "app/room_scene.h"
-#include "life/places.h"
+#include "app/life_operations.h"
 #include "app/startup.h"
 #include "fake_host.h"
 #include "game_folder.h"

@@ -18,7 +18,7 @@
 #include "app/startup.h"
 #include "fake_host.h"
 #include "game_folder.h"
-#include "life/clock.h"
+#include "app/life_operations.h"
 #include "life/food.h"
 #include "ui/main_window.h"
 #include "ui/room_accessible.h"

@@ -13,7 +13,7 @@
 #include "app/model.h"
 #include "app/view_mode.h"
 #include "bases/theme_bases.h"
-#include "life/chat.h"
+#include "app/life_operations.h"
 #include "fake_host.h"
 #include "game_folder.h"
 #include "shown_window.h"

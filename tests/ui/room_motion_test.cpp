@@ -6,7 +6,7 @@
 #include "app/model.h"
 #include "app/timers.h"
 #include "appearance/face.h"
-#include "life/places.h"
+#include "app/life_operations.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
 #include "ui/room_view.h"

@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "appearance/decoration.h"
 #include "app/say.h"
-#include "life/places.h"
+#include "app/life_operations.h"
 #include "text/cp1251.h"
 #include "shown_window.h"
 #include "ui/main_window.h"
