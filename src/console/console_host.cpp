@@ -104,6 +104,16 @@ ModalClose ConsoleHost::showModal(ModalWindow window) {
   return close;
 }
 
+void ConsoleHost::ask(const Question& question, std::function<void(const Answer&)> answered) {
+  Answer answer;
+  switch (question.kind) {
+    case Question::Kind::File: answer.path = chooseFile(question.file); break;
+    case Question::Kind::Colour: answer.colour = chooseColour(question.colour); break;
+    case Question::Kind::Window: answer.close = showModal(question.window); break;
+  }
+  answered(answer);
+}
+
 void ConsoleHost::showWindow(const std::string& caption) { messages_.push_back("# " + caption); }
 
 void ConsoleHost::ioError(const std::string& message) { messages_.push_back("! " + message); }

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/question.h"
 
 namespace tav {
 
 struct Model;
 
-class ConsoleHost : public Host {
+// The console answers an operation's questions from the arguments of its /op line, at once.
+class ConsoleHost : public Host, public Answerer {
  public:
   ConsoleHost(std::optional<std::uint64_t> seed, std::optional<LocalTime> fixedNow);
 
@@ -30,6 +32,7 @@ class ConsoleHost : public Host {
   ModalClose showModal(ModalWindow window) override;
   void showWindow(const std::string& caption) override;
   void ioError(const std::string& message) override;
+  void ask(const Question& question, std::function<void(const Answer&)> answered) override;
 
   void queueDraws(const std::vector<std::int64_t>& values);
   // The arguments of the operation being run: a path for a file dialog, key=value pairs for a

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/question.h"
 
 namespace tav::testing {
 
-class FakeHost : public Host {
+// Answers an operation's questions at once, from the queues below, as the console does.
+class FakeHost : public Host, public Answerer {
  public:
   // Draws come from this queue (each reduced modulo its n); an empty queue draws 0.
   std::deque<int> draws;
@@ -64,6 +66,15 @@ class FakeHost : public Host {
   }
   void showWindow(const std::string& caption) override { shownWindows.push_back(caption); }
   void ioError(const std::string& message) override { errors.push_back(message); }
+  void ask(const Question& question, std::function<void(const Answer&)> answered) override {
+    Answer answer;
+    switch (question.kind) {
+      case Question::Kind::File: answer.path = chooseFile(question.file); break;
+      case Question::Kind::Colour: answer.colour = chooseColour(question.colour); break;
+      case Question::Kind::Window: answer.close = showModal(question.window); break;
+    }
+    answered(answer);
+  }
 };
 
 }  // namespace tav::testing
